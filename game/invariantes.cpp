@@ -1,0 +1,123 @@
+#include "game/invariantes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/juego.h"
+#include "ui/strings/textos.h"
+
+namespace quindor {
+
+namespace {
+
+struct Informe {
+    std::vector<std::string> fallas;
+    void si(bool roto, const std::string& que) {
+        if (roto) fallas.push_back(que);
+    }
+};
+
+void revisarMano(Informe& inf, const ManoFichas& mano, const char* nombre,
+                 std::array<int, 29>& lugares) {
+    const int n = cuantas(mano);
+    inf.si(n > 19, std::string(nombre) + ": more than 19 tiles");
+    for (int k = 1; k <= SlotsMano; ++k) {
+        const Ficha& f = mano[k];
+        if (k <= n) {
+            inf.si(f.A > f.B || f.B > 6, std::string(nombre) + ": bad tile at slot " + std::to_string(k));
+            if (f.A <= f.B && f.B <= 6) ++lugares[indiceCanonico(f.A, f.B)];
+        } else {
+            inf.si(f.A != Vacio || f.B != Vacio, std::string(nombre) + ": gap before slot " + std::to_string(k));
+        }
+    }
+}
+
+void revisarLado(Informe& inf, const Linea& l, Lado lado, const char* nombre) {
+    int finales = 0, libres = 0, primerLibre = -1;
+    for (int s = 0; s <= l.UltJugada; ++s) {
+        if (l.ladoDe(s) != lado) continue;
+        const std::string& t = l.Jugada[s].Tag;
+        if (t.compare(0, 6, Ultimo) == 0) ++finales;
+        if (t == Libres) {
+            if (primerLibre < 0) primerLibre = s;
+            ++libres;
+        }
+    }
+    inf.si(finales != 1, std::string(nombre) + ": end tags " + std::to_string(finales));
+    inf.si(libres != 2, std::string(nombre) + ": free slots " + std::to_string(libres));
+    inf.si(libres == 2 && !(primerLibre + 1 <= l.UltJugada && l.Jugada[primerLibre + 1].Tag == Libres),
+           std::string(nombre) + ": free pair not consecutive");
+}
+
+}  // namespace
+
+std::vector<std::string> invariantes(const Juego& j) {
+    Informe inf;
+    const Linea& l = j.linea;
+    std::array<int, 29> lugares{};
+
+    for (int k = 1; k <= TotalFichas; ++k)
+        if (j.Fichas[k].Usada == 0) ++lugares[k];
+    revisarMano(inf, j.Mano, "player's hand", lugares);
+    revisarMano(inf, j.Mano_Com, "computer's hand", lugares);
+
+    inf.si(l.Jugada.size() != static_cast<std::size_t>(l.UltJugada) + 1, "slot count differs from UltJugada");
+    inf.si(l.X1 != l.X2, "divider ends differ");
+    std::array<int, 7> enLinea{};
+    int fichasLinea = 0;
+    for (std::size_t s = 0; s + 1 < l.Jugada.size(); s += 2) {
+        const Slot& a = l.Jugada[s];
+        const Slot& b = l.Jugada[s + 1];
+        if (a.Tag == Libres || b.Tag == Libres) continue;
+        if (!esCara(a.Picture) || !esCara(b.Picture)) {
+            inf.si(true, "laid slot " + std::to_string(s) + " shows no face");
+            continue;
+        }
+        const int va = valorDe(a.Picture), vb = valorDe(b.Picture);
+        ++lugares[indiceCanonico(std::min(va, vb), std::max(va, vb))];
+        ++enLinea[va];
+        if (vb != va) ++enLinea[vb];
+        ++fichasLinea;
+    }
+    for (int k = 1; k <= TotalFichas; ++k)
+        inf.si(lugares[k] != 1, "tile " + std::to_string(k) + " is in " + std::to_string(lugares[k]) + " places");
+    for (int v = 0; v <= 6; ++v)
+        inf.si(j.Jugados[v] != enLinea[v], "Jugados(" + std::to_string(v) + ") differs from the line");
+
+    for (const Slot& s : l.Jugada) inf.si(s.Left == l.X1, "a slot sits on the divider");
+    revisarLado(inf, l, Lado::Izquierdo, "left side");
+    revisarLado(inf, l, Lado::Derecho, "right side");
+    inf.si(l.UltJugada != 5 + 2 * (fichasLinea - 1), "UltJugada does not match the tiles laid");
+    inf.si(l.UltJugada > 53, "UltJugada above 53");
+
+    int ocultas = 0;
+    for (bool q : j.Quedan) ocultas += q ? 0 : 1;
+    inf.si(j.Pedidas > PedidasMax, "more than 12 draws");
+    inf.si(ocultas != j.Pedidas, "hidden boneyard pictures differ from draws");
+    inf.si(!j.Quedan[12] || !j.Quedan[13], "a never-drawn boneyard picture is hidden");
+    inf.si(j.botonPide() == (j.Pedidas == PedidasMax), "draw/pass button out of step with draws");
+
+    for (int k = 1; k <= 19; ++k) {
+        const bool ocupado = j.Mano[k].A != Vacio;
+        inf.si(j.Image2[2 * k - 1].has_value() != ocupado || j.Image2[2 * k].has_value() != ocupado,
+               "player's pictures out of step at slot " + std::to_string(k));
+        if (ocupado && j.Image2[2 * k - 1] && j.Image2[2 * k])
+            inf.si(j.Image2[2 * k - 1]->Picture != cara(j.Mano[k].A) ||
+                       j.Image2[2 * k]->Picture != cara(j.Mano[k].B),
+                   "player's pictures show another tile at slot " + std::to_string(k));
+        inf.si(j.Com[k - 1].has_value() != (j.Mano_Com[k].A != Vacio),
+               "computer's backs out of step at slot " + std::to_string(k));
+    }
+
+    const auto& h = j.hoja;
+    if (h.Ronda == 0) {
+        inf.si(h.Label4[0] != "0" || h.Label4[1] != "0", "totals not zero at the start of a game");
+    } else {
+        const int fila = h.Ronda >= HojaPuntaje::Filas ? HojaPuntaje::Filas - 1 : h.Ronda - 1;
+        inf.si(h.Label4[0] != h.Label1[fila] || h.Label4[1] != h.Label2[fila],
+               "totals differ from the sheet's newest row");
+    }
+    return inf.fallas;
+}
+
+}  // namespace quindor

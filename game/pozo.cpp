@@ -1,0 +1,57 @@
+// The boneyard: both sides draw from the one stock, 12 draws a hand at most.
+#include "game/juego.h"
+#include "ui/strings/textos.h"
+
+namespace quindor {
+
+namespace {
+void contarPedida(std::uint8_t& pedidas, std::string& boton, bool ingles) {
+    ++pedidas;
+    if (pedidas == PedidasMax) boton = textos::Paso.en_idioma(ingles);
+}
+}  // namespace
+
+void Juego::pedirJugador() {
+    if (Pedidas >= PedidasMax) return;  // the button passes by then
+    Quedan[Pedidas] = false;
+    const Ficha f = tomarAlAzar(Fichas, azar_);
+    const int k = primeraLibre(Mano);
+    Mano[k] = f;
+    crearMano(k);
+    contarPedida(Pedidas, Boton, ingles());
+}
+
+void Juego::Pedir_Com(std::uint8_t& resultado) {
+    resultado = 0;
+    if (Pedidas >= PedidasMax) {
+        resultado = 1;
+        return;
+    }
+    Quedan[Pedidas] = false;
+    const Ficha f = tomarAlAzar(Fichas, azar_);
+    const int k = primeraLibre(Mano_Com);
+    Mano_Com[k] = f;
+    crearCom(k);
+    contarPedida(Pedidas, Boton, ingles());
+}
+
+bool Juego::botonPide() const {
+    return Boton == textos::PedirFicha.es || Boton == textos::PedirFicha.en;
+}
+
+void Juego::Command1_Click() {
+    if (!aceptaJugador()) return;
+    if (botonPide())
+        pedirJugador();
+    else
+        pasar();
+}
+
+void Juego::traducirBoton(bool aIngles) {
+    if (aIngles)
+        Boton = Boton == textos::Paso.es ? textos::Paso.en : textos::PedirFicha.en;
+    else
+        Boton = Boton == textos::PedirFicha.en ? textos::PedirFicha.es : textos::Paso.es;
+}
+
+}  // namespace quindor

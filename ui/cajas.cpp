@@ -1,0 +1,34 @@
+#include "ui/cajas.h"
+
+#include <QMessageBox>
+
+using quindor::Caja;
+using quindor::Respuesta;
+
+Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& texto, Caja tipo) {
+    QMessageBox caja(padre);
+    caja.setWindowTitle(titulo);
+    caja.setText(texto);
+    switch (tipo) {
+    case Caja::SiNoPregunta:
+        caja.setIcon(QMessageBox::Question);
+        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        caja.setDefaultButton(QMessageBox::Yes);
+        break;
+    case Caja::OkExclamacion:
+        caja.setIcon(QMessageBox::Warning);
+        caja.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Caja::OkCancelarExclamacion:
+        caja.setIcon(QMessageBox::Warning);
+        caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        caja.setDefaultButton(QMessageBox::Ok);
+        break;
+    }
+    switch (caja.exec()) {
+    case QMessageBox::Yes: return Respuesta::Si;
+    case QMessageBox::Ok: return Respuesta::Ok;
+    case QMessageBox::Cancel: return Respuesta::Cancelar;
+    default: return tipo == Caja::SiNoPregunta ? Respuesta::No : Respuesta::Cancelar;
+    }
+}

@@ -1,0 +1,87 @@
+// Every text a player reads, as Spanish/English pairs. The one place where
+// the game's wording lives: no other file holds a text literal a player sees.
+// Plain C++ so the engine can pick its notices without Qt.
+#pragma once
+
+#include <string_view>
+
+namespace textos {
+
+struct Par {
+    std::string_view es;
+    std::string_view en;
+    constexpr std::string_view en_idioma(bool ingles) const { return ingles ? en : es; }
+};
+
+// Main window
+inline constexpr Par Titulo{"Quindor para Windows", "Quindor for Windows"};
+inline constexpr Par MenuJuego{"&Juego", "&Game"};
+inline constexpr Par Nuevo{"Nuevo", "New"};
+inline constexpr Par Centrar{"Centrar", "Center"};
+inline constexpr Par Salir{"Salir", "Exit"};
+inline constexpr Par MenuConfig{"&Configuración", "&Configuration"};
+inline constexpr Par Opciones{"Opciones", "Options"};
+inline constexpr Par Acerca{"Acerca de..", "About.."};
+
+// Texts that never change with the language
+inline constexpr std::string_view MenuIdioma = "&Idioma - Language";
+inline constexpr std::string_view IdiomaEs = "Español - Spanish";
+inline constexpr std::string_view IdiomaEn = "English - Inglés";
+inline constexpr std::string_view MenuAyuda = "&?";
+inline constexpr std::string_view TotalP1 = "P1:";
+inline constexpr std::string_view TotalCom = "Com:";
+inline constexpr std::string_view CabezaP1 = "P1";
+inline constexpr std::string_view CabezaCom = "Com";
+inline constexpr std::string_view FlechaDerecha = "->";
+inline constexpr std::string_view FlechaIzquierda = "<-";
+inline constexpr std::string_view SeparadorMarcador = " - ";
+
+// The boneyard button: its caption is its mode
+inline constexpr Par PedirFicha{"Pedir ficha", "Take a piece"};
+inline constexpr Par Paso{"Paso", "Pass"};
+
+// Message boxes
+inline constexpr Par SalirPregunta{"¿Salir de Quindor para Windows?", "Exit Quindor for Windows?"};
+inline constexpr Par Abandonar{"¿Abandonar el juego actual?", "Terminate current game?"};
+inline constexpr Par TieneFichas{"Ud. tiene fichas que se pueden jugar",
+                                 "You have pieces that can be played"};
+inline constexpr Par SeraTerminado{"El juego actual sera terminado para reflejar los cambios",
+                                   "The current game will be terminated"};
+
+// The computer's notices
+inline constexpr Par AvisoPaso{"Paso", "I Pass"};
+inline constexpr Par AvisoPido{"Pido una ficha", "I take a piece"};
+inline constexpr Par AvisoAhogado{"Juego ahogado", "Blocked game"};
+
+// Buttons shared by several windows
+inline constexpr Par Aceptar{"Aceptar", "O.K."};
+inline constexpr Par Cancelar{"Cancelar", "Cancel"};
+
+// Score sheet
+inline constexpr Par Puntaje{"Puntaje", "Score"};
+
+// Result window
+inline constexpr Par Gana{"Ud. gana !!", "You win !!"};
+inline constexpr Par Pierde{"Ud. pierde !!", "You lose !!"};
+
+// Options dialog
+inline constexpr Par TipoPuntuacion{"Tipo de puntuación", "Puntuation type"};
+inline constexpr Par PorUnidad{"Por unidad", "Per unit"};
+inline constexpr Par PorDecena{"Por decena", "Per tenth"};
+inline constexpr Par NivelDificultad{"Nivel de dificultad", "Difficulty level"};
+inline constexpr Par Facil{"Facil", "Easy"};
+inline constexpr Par Medio{"Medio", "Medium"};
+inline constexpr Par Dificil{"Difícil", "Hard"};
+
+// About window. The English credits are joined by a bare carriage return.
+inline constexpr Par AcercaTitulo{"Acerca de Quindor", "About Quindor"};
+inline constexpr Par Version{"Versión 1.0 ", "Version 1.0"};
+inline constexpr Par Creditos{
+    "Creado por el equipo de Quindor\nComentarios y sugerencias: hola@quindor.example\nHecho en casa, 2026",
+    "Created by the Quindor team\rComments and suggestions: hello@quindor.example\rMade at home, 2026"};
+inline constexpr std::string_view Web = "https://quindor.example";
+
+// Hidden button that runs the computer's turn; kept for accessibility tools.
+inline constexpr std::string_view Computadora = "Computadora";
+
+}  // namespace textos

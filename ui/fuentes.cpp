@@ -1,5 +1,6 @@
 #include "ui/fuentes.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace fuentes {
@@ -7,7 +8,7 @@ namespace fuentes {
 namespace {
 QFont fuente(const QString& familia, const QString& respaldo, double puntos, bool negrita) {
     QFont f(familia);
-    f.setFamilies({familia, respaldo});
+    f.setFamilies(QStringList{familia, respaldo});
     f.setPixelSize(static_cast<int>(std::lround(puntos * 96.0 / 72.0)));
     f.setBold(negrita);
     return f;

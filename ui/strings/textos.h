@@ -81,7 +81,4 @@ inline constexpr Par Creditos{
     "Created by the Quindor team\rComments and suggestions: hello@quindor.example\rMade at home, 2026"};
 inline constexpr std::string_view Web = "https://quindor.example";
 
-// Hidden button that runs the computer's turn; kept for accessibility tools.
-inline constexpr std::string_view Computadora = "Computadora";
-
 }  // namespace textos

@@ -1,0 +1,44 @@
+#include "ui/pantalla_qt.h"
+
+#include "game/juego.h"
+#include "ui/cajas.h"
+#include "ui/texto_qt.h"
+#include "ui/ventana_principal.h"
+#include "ui/windows/aviso.h"
+#include "ui/windows/hoja.h"
+#include "ui/windows/resultado.h"
+
+using quindor::Caja;
+using quindor::Respuesta;
+
+// Each window opens over an up-to-date board, so the player sees the position
+// that the window speaks about.
+
+void PantallaQt::Msg(std::string_view que) {
+    ventana_->refrescar();
+    mostrarAviso(ventana_, qs(que), ventana_->windowTitle(), ventana_->juego().ingles());
+}
+
+Respuesta PantallaQt::caja(std::string_view texto, Caja tipo) {
+    ventana_->refrescar();
+    return mostrarCaja(ventana_, ventana_->windowTitle(), qs(texto), tipo);
+}
+
+void PantallaQt::mostrarHoja() {
+    ventana_->refrescar();
+    ventana_->hoja().mostrar();
+}
+
+void PantallaQt::mostrarResultado(bool gano, std::string_view marcador) {
+    ventana_->refrescar();
+    ::mostrarResultado(ventana_, gano, qs(marcador), ventana_->windowTitle(), ventana_->juego().ingles());
+}
+
+void PantallaQt::cursorEspera(bool espera) {
+    if (espera)
+        ventana_->setCursor(Qt::WaitCursor);
+    else
+        ventana_->unsetCursor();
+}
+
+void PantallaQt::iniciarTimer1() { ventana_->iniciarTimer1(); }

@@ -1,0 +1,22 @@
+// The engine's screen on Qt: notices, boxes, the score sheet and the result
+// window as modal windows over the main window; the pointer; the hand-off.
+#pragma once
+
+#include "game/puertos.h"
+
+class VentanaPrincipal;
+
+class PantallaQt : public quindor::Pantalla {
+public:
+    void conectar(VentanaPrincipal* ventana) { ventana_ = ventana; }
+
+    void Msg(std::string_view que) override;
+    quindor::Respuesta caja(std::string_view texto, quindor::Caja tipo) override;
+    void mostrarHoja() override;
+    void mostrarResultado(bool gano, std::string_view marcador) override;
+    void cursorEspera(bool espera) override;
+    void iniciarTimer1() override;
+
+private:
+    VentanaPrincipal* ventana_ = nullptr;
+};

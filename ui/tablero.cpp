@@ -1,0 +1,103 @@
+#include "ui/tablero.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "game/juego.h"
+
+using namespace quindor;
+
+namespace {
+constexpr int Medio = 20;  // a half tile
+const QColor Verde(0, 192, 0);
+
+QRect caja(const Elemento& e, int ancho) { return QRect(e.Left, e.Top, ancho, Medio); }
+}  // namespace
+
+Tablero::Tablero(Juego& juego, art::Stock& stock, QWidget* padre)
+    : QWidget(padre), juego_(juego), stock_(stock) {
+    setFixedSize(Ancho, Alto);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Tablero::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    p.fillRect(rect(), Verde);
+    auto pinta = [&](const Elemento& e) {
+        if (!e.Visible) return;
+        const QPixmap& px = e.Picture == Pic::Dorso ? stock_.dorso(dpr)
+                            : esCara(e.Picture)     ? stock_.cara(valorDe(e.Picture), dpr)
+                                                    : stock_.libre(e.Picture == Pic::Libre1 ? 1 : 2, dpr);
+        p.drawPixmap(e.Left, e.Top, px);
+    };
+    for (const Slot& s : juego_.linea.Jugada) pinta(Elemento{s.Left, s.Top, s.Picture, s.Visible});
+    for (const auto& e : juego_.Image2)
+        if (e) pinta(*e);
+    for (const auto& e : juego_.Com)
+        if (e) pinta(*e);
+    for (const auto& e : juego_.Image6)
+        if (e) pinta(*e);
+}
+
+int Tablero::slotEn(QPoint p) const {
+    const auto& j = juego_.linea.Jugada;
+    for (int s = 0; s < static_cast<int>(j.size()); ++s)
+        if (j[s].Visible && QRect(j[s].Left, j[s].Top, Medio, Medio).contains(p)) return s;
+    return -1;
+}
+
+int Tablero::elementoEn(QPoint p) const {
+    for (int i = 1; i < static_cast<int>(juego_.Image2.size()); ++i) {
+        const auto& e = juego_.Image2[i];
+        if (e && e->Visible && caja(*e, Medio).contains(p)) return i;
+    }
+    return 0;
+}
+
+void Tablero::mousePressEvent(QMouseEvent* ev) {
+    if (arrastrando() || !juego_.aceptaJugador()) return;
+    const int i = elementoEn(ev->position().toPoint());
+    if (i == 0) return;
+    manoSlot_ = (i + 1) / 2;
+    const Ficha& f = juego_.Mano[manoSlot_];
+    const qreal dpr = devicePixelRatioF();
+    icono_ = QCursor(stock_.ficPic(art::indiceCanonico(f.A, f.B), dpr), 16, 16);
+    slotActual_ = -1;
+    setCursor(icono_);
+    sobreSlot(slotEn(ev->position().toPoint()));
+}
+
+void Tablero::mouseMoveEvent(QMouseEvent* ev) {
+    if (!arrastrando()) return;
+    sobreSlot(slotEn(ev->position().toPoint()));
+}
+
+void Tablero::sobreSlot(int s) {
+    if (s == slotActual_) return;
+    if (slotActual_ >= 0) icono_ = buff_;  // leaving: put back the tile's icon
+    slotActual_ = s;
+    if (s >= 0) {
+        buff_ = icono_;
+        const qreal dpr = devicePixelRatioF();
+        icono_ = juego_.retro(manoSlot_, s) == Retro::Aceptar ? QCursor(stock_.aceptar(dpr), 16, 19)
+                                                              : QCursor(stock_.rechazar(dpr), 16, 16);
+    }
+    setCursor(icono_);
+}
+
+void Tablero::terminarArrastre() {
+    manoSlot_ = 0;
+    slotActual_ = -1;
+    unsetCursor();
+}
+
+void Tablero::mouseReleaseEvent(QMouseEvent* ev) {
+    if (!arrastrando() || ev->buttons() != Qt::NoButton) return;
+    const int k = manoSlot_;
+    const int s = slotEn(ev->position().toPoint());
+    terminarArrastre();
+    if (s >= 0 && juego_.soltar(k, s) && alMover_) alMover_();
+    update();
+}

@@ -1,0 +1,50 @@
+// The board: paints the engine's element data on the green cloth and runs
+// the player's drag of a hand tile onto the line.
+#pragma once
+
+#include <QCursor>
+#include <QWidget>
+#include <functional>
+
+#include "ui/art/pintura.h"
+
+namespace quindor {
+class Juego;
+}
+
+class Tablero : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Ancho = 623;
+    static constexpr int Alto = 308;
+
+    Tablero(quindor::Juego& juego, art::Stock& stock, QWidget* padre = nullptr);
+
+    // Called after every move the board starts, so the window can update
+    // the widgets that mirror the engine.
+    void alMover(std::function<void()> f) { alMover_ = std::move(f); }
+
+    // The line slot under a point, or -1 (hidden slots take no drag events).
+    int slotEn(QPoint p) const;
+    // The player's half-tile element under a point, or 0.
+    int elementoEn(QPoint p) const;
+    bool arrastrando() const { return manoSlot_ != 0; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void sobreSlot(int s);
+    void terminarArrastre();
+
+    quindor::Juego& juego_;
+    art::Stock& stock_;
+    std::function<void()> alMover_;
+    int manoSlot_ = 0;   // hand slot being dragged, 0 when none
+    int slotActual_ = -1;
+    QCursor icono_;      // the pointer now shown during the drag
+    QCursor buff_;       // the pointer a feedback icon replaced
+};

@@ -1,0 +1,161 @@
+#include "ui/ventana_principal.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "game/juego.h"
+#include "ui/cajas.h"
+#include "ui/fuentes.h"
+#include "ui/paneles.h"
+#include "ui/tablero.h"
+#include "ui/texto_qt.h"
+#include "ui/windows/acerca.h"
+#include "ui/windows/hoja.h"
+#include "ui/windows/opciones.h"
+
+using namespace quindor;
+
+VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
+    : QMainWindow(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                             Qt::CustomizeWindowHint),
+      juego_(juego) {
+    tablero_ = new Tablero(juego_, stock_, this);
+    setCentralWidget(tablero_);
+    tablero_->alMover([this] { refrescar(); });
+
+    pozo_ = new PanelPozo(juego_, stock_, tablero_);
+    totales_ = new PanelTotales(tablero_);
+    connect(pozo_->boton(), &QPushButton::clicked, this, [this] {
+        juego_.Command1_Click();
+        refrescar();
+    });
+
+    const QString textos[2] = {qs(textos::FlechaDerecha), qs(textos::FlechaIzquierda)};
+    const int lefts[2] = {37, 477};
+    for (int i = 0; i < 2; ++i) {
+        flechas_[i] = new QPushButton(textos[i], tablero_);
+        flechas_[i]->setGeometry(lefts[i], 149, 20, 20);
+        flechas_[i]->setFont(fuentes::msSans(8.25));
+        flechas_[i]->setFocusPolicy(Qt::NoFocus);
+        flechas_[i]->hide();
+        connect(flechas_[i], &QPushButton::clicked, this, [this, i] {
+            juego_.Command3_Click(i);
+            refrescar();
+        });
+    }
+
+    hoja_ = new VentanaHoja(juego_.hoja, [this] { return juego_.ingles(); }, this);
+
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(25);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        juego_.Timer1_Timer();
+        refrescar();
+    });
+
+    crearMenus();
+    setWindowIcon(art::iconoVentana());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+VentanaPrincipal::~VentanaPrincipal() = default;
+
+void VentanaPrincipal::crearMenus() {
+    menuJuego_ = menuBar()->addMenu(QString());
+    menu1_[0] = menuJuego_->addAction(QString());
+    menu1_[0]->setShortcut(Qt::Key_F2);
+    menu1_[1] = menuJuego_->addAction(QString());
+    menu1_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    menu1_[2] = menuJuego_->addSeparator();
+    menu1_[3] = menuJuego_->addAction(QString());
+    menu1_[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(menu1_[0], &QAction::triggered, this, [this] {
+        juego_.nuevoJuego();
+        refrescar();
+    });
+    connect(menu1_[1], &QAction::triggered, this, &VentanaPrincipal::centrar);
+    connect(menu1_[3], &QAction::triggered, this, &QWidget::close);
+
+    menuConfig_ = menuBar()->addMenu(QString());
+    opciones_ = menuConfig_->addAction(QString());
+    connect(opciones_, &QAction::triggered, this, [this] {
+        refrescar();
+        mostrarOpciones(juego_, this);
+        refrescar();
+    });
+
+    menuIdioma_ = menuBar()->addMenu(qs(textos::MenuIdioma));
+    idioma_[0] = menuIdioma_->addAction(qs(textos::IdiomaEs));
+    idioma_[1] = menuIdioma_->addAction(qs(textos::IdiomaEn));
+    for (int i = 0; i < 2; ++i) {
+        idioma_[i]->setCheckable(true);
+        connect(idioma_[i], &QAction::triggered, this, [this, i](bool marcado) { cambiarIdioma(i, marcado); });
+    }
+
+    menuAyuda_ = menuBar()->addMenu(qs(textos::MenuAyuda));
+    acerca_ = menuAyuda_->addAction(QString());
+    connect(acerca_, &QAction::triggered, this, [this] { mostrarAcerca(this, juego_.ingles()); });
+}
+
+void VentanaPrincipal::aplicarIdioma(bool ingles) {
+    setWindowTitle(qs(textos::Titulo, ingles));
+    menuJuego_->setTitle(qs(textos::MenuJuego, ingles));
+    menu1_[0]->setText(qs(textos::Nuevo, ingles));
+    menu1_[1]->setText(qs(textos::Centrar, ingles));
+    menu1_[3]->setText(qs(textos::Salir, ingles));
+    menuConfig_->setTitle(qs(textos::MenuConfig, ingles));
+    opciones_->setText(qs(textos::Opciones, ingles));
+    acerca_->setText(qs(textos::Acerca, ingles));
+}
+
+void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
+    // A click on the item already checked changes nothing.
+    if (!marcado) {
+        idioma_[indice]->setChecked(true);
+        return;
+    }
+    idioma_[1 - indice]->setChecked(false);
+    juego_.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0");
+    aplicarIdioma(indice == 1);
+    juego_.traducirBoton(indice == 1);
+    refrescar();
+}
+
+void VentanaPrincipal::cargar() {
+    centrar();
+    const bool ingles = juego_.ingles();
+    idioma_[ingles ? 1 : 0]->setChecked(true);
+    aplicarIdioma(ingles);
+    juego_.iniciar();
+    refrescar();
+}
+
+void VentanaPrincipal::centrar() {
+    const QScreen* pantalla = screen();
+    if (!pantalla) return;
+    const QRect disponible = pantalla->geometry();
+    const QSize marco = frameGeometry().size().expandedTo(sizeHint());
+    move(disponible.x() + (disponible.width() - marco.width()) / 2,
+         disponible.y() + (disponible.height() - marco.height()) / 2);
+}
+
+void VentanaPrincipal::refrescar() {
+    for (int i = 0; i < 2; ++i) flechas_[i]->setVisible(juego_.linea.Command3[i]);
+    pozo_->boton()->setText(qs(juego_.Boton));
+    totales_->mostrar(qs(juego_.hoja.Label4[0]), qs(juego_.hoja.Label4[1]));
+    pozo_->update();
+    tablero_->update();
+}
+
+void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
+    const auto r = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, juego_.ingles()),
+                               Caja::SiNoPregunta);
+    if (r == Respuesta::Si)
+        ev->accept();
+    else
+        ev->ignore();
+}

@@ -1,0 +1,75 @@
+// The main window: the board, the two panels, the scroll arrows and the menus.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include "ui/art/pintura.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+class PanelPozo;
+class PanelTotales;
+class Tablero;
+class VentanaHoja;
+
+namespace quindor {
+class Juego;
+}
+
+class VentanaPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit VentanaPrincipal(quindor::Juego& juego, QWidget* padre = nullptr);
+    ~VentanaPrincipal() override;
+
+    // Start-up: centre, apply the language, start the game. The caller shows
+    // the window afterwards, so the computer's reply to an opening tile of
+    // the player's, and its notices, come before the board appears.
+    void cargar();
+    // Mirrors the engine's element data into the widgets and repaints.
+    void refrescar();
+    void centrar();
+    void iniciarTimer1() { timer1_.start(); }
+
+    quindor::Juego& juego() { return juego_; }
+    VentanaHoja& hoja() { return *hoja_; }
+    Tablero* tablero() const { return tablero_; }
+    PanelPozo* pozo() const { return pozo_; }
+    PanelTotales* totales() const { return totales_; }
+    QPushButton* flecha(int i) const { return flechas_[i]; }
+    QAction* accionMenu1(int i) const { return menu1_[i]; }
+    QAction* accionOpciones() const { return opciones_; }
+    QAction* accionIdioma(int i) const { return idioma_[i]; }
+    QAction* accionAcerca() const { return acerca_; }
+    QMenu* menuJuego() const { return menuJuego_; }
+    QMenu* menuConfig() const { return menuConfig_; }
+    QMenu* menuIdioma() const { return menuIdioma_; }
+    QMenu* menuAyuda() const { return menuAyuda_; }
+
+protected:
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    void crearMenus();
+    void aplicarIdioma(bool ingles);
+    void cambiarIdioma(int indice, bool marcado);
+
+    quindor::Juego& juego_;
+    art::Stock stock_;
+    Tablero* tablero_;
+    PanelPozo* pozo_;
+    PanelTotales* totales_;
+    QPushButton* flechas_[2];
+    VentanaHoja* hoja_;
+    QTimer timer1_;
+    QMenu* menuJuego_ = nullptr;
+    QMenu* menuConfig_ = nullptr;
+    QMenu* menuIdioma_ = nullptr;
+    QMenu* menuAyuda_ = nullptr;
+    QAction* menu1_[4]{};
+    QAction* opciones_ = nullptr;
+    QAction* idioma_[2]{};
+    QAction* acerca_ = nullptr;
+};

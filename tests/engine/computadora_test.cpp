@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "game/invariantes.h"
+#include "mesa.h"
+#include "tools/autojugador.h"
+
+using namespace quindor;
+using prueba::Mesa;
+using prueba::Par;
+
+namespace {
+struct TurnoCom : ::testing::Test {
+    Mesa m;
+    Juego& j = m.juego;
+    void SetUp() override {
+        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+        j.iniciar();  // the computer opens with 6-6
+    }
+};
+}  // namespace
+
+TEST_F(TurnoCom, LayingTable) {
+    struct Caso {
+        int L, R;
+        Par ficha;
+        Lado lado;
+        int adentro, afuera;
+    };
+    const Caso casos[] = {
+        {2, 6, {2, 5}, Lado::Izquierdo, 2, 5},  // L = A
+        {5, 3, {3, 5}, Lado::Izquierdo, 5, 3},  // L = B, though it also fits the right
+        {6, 3, {1, 3}, Lado::Derecho, 3, 1},    // R = B
+        {6, 3, {3, 5}, Lado::Derecho, 3, 5},    // R = A
+        {4, 2, {4, 4}, Lado::Izquierdo, 4, 4},  // a double
+    };
+    for (const auto& c : casos) {
+        Mesa m;
+        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+        m.juego.iniciar();
+        m.ponerExtremos(c.L, c.R);
+        m.ponerManoCom({c.ficha, {0, 0}});
+        const auto par = *buscarLibres(m.juego.linea, c.lado);
+        const int viejo = buscarExtremo(m.juego.linea, c.lado)->slot;
+        m.juego.Turno_Com();
+        const auto& s = m.juego.linea.Jugada;
+        EXPECT_EQ(s[par.interior].Picture, cara(c.adentro)) << c.L << c.R;
+        EXPECT_EQ(s[par.exterior].Picture, cara(c.afuera)) << c.L << c.R;
+        EXPECT_EQ(s[par.exterior].Tag, "Ultimo" + std::to_string(c.afuera));
+        EXPECT_EQ(s[par.interior].Tag, "");
+        EXPECT_EQ(s[viejo].Tag, "");
+        EXPECT_EQ(cuantas(m.juego.Mano_Com), 1);
+        EXPECT_FALSE(m.pantalla.espera);
+    }
+}
+
+TEST_F(TurnoCom, ScrollsTheNewTileIntoView) {
+    struct Caso {
+        int pasos;     // scroll steps before the move: + presses "<-", - presses "->"
+        Lado lado;
+        int leftDespues;  // the old end slot's Left after the move
+    };
+    const Caso casos[] = {
+        {10, Lado::Izquierdo, 79},   // at 37: pressed, and once more
+        {9, Lado::Izquierdo, 58},    // at 58: nothing pressed
+        {-10, Lado::Derecho, 435},   // at 477: pressed, and once more
+        {-9, Lado::Derecho, 456},    // at 456: nothing pressed
+    };
+    for (const auto& c : casos) {
+        Mesa m;
+        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+        m.juego.iniciar();
+        if (c.lado == Lado::Izquierdo) {
+            m.ponerExtremos(2, 5);
+        } else {
+            m.ponerExtremos(5, 2);
+        }
+        m.ponerManoCom({{2, 3}, {0, 0}});
+        for (int i = 0; i < std::abs(c.pasos); ++i) m.juego.Command3_Click(c.pasos > 0 ? 1 : 0);
+        const int viejo = buscarExtremo(m.juego.linea, c.lado)->slot;
+        m.juego.Turno_Com();
+        EXPECT_EQ(m.juego.linea.Jugada[viejo].Left, c.leftDespues) << c.pasos;
+    }
+}
+
+TEST_F(TurnoCom, DrawsWithANoticeUntilATileFits) {
+    m.ponerExtremos(1, 2);
+    m.ponerManoCom({{4, 4}});
+    m.pedira({5, 5});
+    m.pedira({4, 5});
+    m.pedira({1, 2});
+    j.Turno_Com();
+    EXPECT_EQ(m.pantalla.avisos, std::vector<std::string>(3, "Pido una ficha"));
+    EXPECT_EQ(j.Pedidas, 3);
+    EXPECT_FALSE(j.Quedan[2]);
+    EXPECT_TRUE(j.Quedan[3]);
+    EXPECT_EQ(cuantas(j.Mano_Com), 3);
+    EXPECT_EQ(j.linea.Jugada[2].Tag, "Ultimo2");  // 1-2 laid at the left end
+    EXPECT_EQ(j.Pasaron, 0);
+}
+
+TEST_F(TurnoCom, EliminarComRemovesTheLastBack) {
+    m.ponerManoCom({{0, 1}, {2, 3}, {4, 4}});
+    j.Jugados.fill(0);
+    j.Eliminar_Com(1);
+    EXPECT_EQ(j.Mano_Com[1].A, 2);
+    EXPECT_EQ(j.Mano_Com[2].A, 4);
+    EXPECT_EQ(j.Mano_Com[3].A, Vacio);
+    EXPECT_TRUE(j.Com[1].has_value());
+    EXPECT_FALSE(j.Com[2].has_value());
+    EXPECT_EQ(j.Jugados[0], 1);
+    EXPECT_EQ(j.Jugados[1], 1);
+}
+
+TEST(Boneyard, TwelveDrawsAcrossBothSidesThenPass) {
+    Mesa m;
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    m.juego.iniciar();
+    m.almacen.valores["Idioma"] = "1";
+    Juego& j = m.juego;
+    for (int i = 0; i < 5; ++i) {
+        std::uint8_t r = 9;
+        j.Pedir_Com(r);
+        EXPECT_EQ(r, 0);
+    }
+    EXPECT_EQ(j.Com[10]->Left, 8);   // slot 11: second row, first column
+    EXPECT_EQ(j.Com[10]->Top, 47);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(j.botonPide());
+        j.Command1_Click();
+    }
+    EXPECT_EQ(j.Pedidas, 12);
+    EXPECT_EQ(j.Boton, "Pass");
+    EXPECT_EQ(j.Image2[21]->Left, 8);
+    EXPECT_EQ(j.Image2[22]->Left, 28);
+    EXPECT_EQ(j.Image2[22]->Top, 270);
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(j.Quedan[i]) << i;
+    EXPECT_TRUE(j.Quedan[12] && j.Quedan[13]);
+
+    const auto antes = j.Mano_Com;
+    std::uint8_t r = 0;
+    j.Pedir_Com(r);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(j.Pedidas, 12);
+    EXPECT_EQ(cuantas(j.Mano_Com), cuantas(antes));
+    EXPECT_TRUE(invariantes(j).empty());
+}
+
+TEST(Boneyard, LanguageSwitchKeepsTheButtonsMode) {
+    Mesa m;
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    m.juego.iniciar();
+    Juego& j = m.juego;
+    struct Caso { const char* antes; bool aIngles; const char* despues; };
+    for (auto c : {Caso{"Pedir ficha", true, "Take a piece"}, Caso{"Paso", true, "Pass"},
+                   Caso{"Take a piece", false, "Pedir ficha"}, Caso{"Pass", false, "Paso"}}) {
+        j.Boton = c.antes;
+        j.traducirBoton(c.aIngles);
+        EXPECT_EQ(j.Boton, c.despues);
+    }
+}
+
+TEST(Soak, ThousandHandsKeepEveryTileInOnePlace) {
+    Mesa m;
+    AzarSemilla azar(7);
+    m.almacen.valores["Dificultad"] = "3";
+    m.juego.iniciar();
+    int acciones = 0;
+    while (m.pantalla.hojas < 1000) {
+        jugarTurno(m.juego, acciones % 2 ? Estilo::AlAzar : Estilo::Medio, azar);
+        ++acciones;
+        const auto fallas = invariantes(m.juego);
+        ASSERT_TRUE(fallas.empty()) << "after action " << acciones << ": " << fallas.front();
+        ASSERT_LT(acciones, 100000);
+    }
+}

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "game/invariantes.h"
+#include "mesa.h"
+
+using namespace quindor;
+using prueba::Mesa;
+using prueba::Par;
+
+namespace {
+// The computer opens with 6-6; the player moves next.
+struct Abierta : ::testing::Test {
+    Mesa m;
+    Juego& j = m.juego;
+    void SetUp() override {
+        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+        j.iniciar();
+    }
+    int slotsDe(Lado lado, bool exterior) {
+        const auto par = *buscarLibres(j.linea, lado);
+        return exterior ? par.exterior : par.interior;
+    }
+    void agotarPozo() {
+        j.Pedidas = PedidasMax;
+        for (int i = 0; i < PedidasMax; ++i) j.Quedan[i] = false;
+        j.Boton = "Paso";
+    }
+};
+}  // namespace
+
+TEST(Apertura, WhoHoldsTheOpeningTile) {
+    struct Caso {
+        const char* nombre;
+        std::vector<Par> jugador, com;
+        int izquierda, derecha;  // faces on slots 0 and 1
+        int manoJugador, manoCom;  // tiles left right after the opening
+    };
+    const std::vector<Par> sinDobles{{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {0, 4}, {1, 5}};
+    const std::vector<Caso> casos{
+        {"computer's 6-6", sinDobles, prueba::ComConSeisDoble, 6, 6, 7, 6},
+        {"highest tile 6-4 in slot 7", sinDobles, {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {0, 5}, {1, 6}, {4, 6}}, 4, 6, 7, 6},
+        {"player's 5-5 beats 4-4", {{5, 5}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {0, 4}, {1, 5}},
+         {{4, 4}, {0, 3}, {1, 4}, {2, 5}, {3, 6}, {0, 5}, {1, 6}}, 5, 5, 6, 7},
+    };
+    for (const auto& c : casos) {
+        Mesa m;
+        m.guion(c.jugador, c.com);
+        std::uint8_t out = 9;
+        SCOPED_TRACE(c.nombre);
+        Repartir(m.juego.Fichas, m.juego.Mano, m.juego.Mano_Com, m.azar);
+        m.juego.Primera(out);
+        EXPECT_EQ(m.juego.linea.Jugada[0].Picture, cara(c.izquierda));
+        EXPECT_EQ(m.juego.linea.Jugada[1].Picture, cara(c.derecha));
+        EXPECT_EQ(m.juego.linea.Jugada[0].Tag, "Ultimo" + std::to_string(c.izquierda));
+        EXPECT_EQ(m.juego.linea.Jugada[1].Tag, "Ultimo" + std::to_string(c.derecha));
+        EXPECT_EQ(cuantas(m.juego.Mano), c.manoJugador);
+        EXPECT_EQ(cuantas(m.juego.Mano_Com), c.manoCom);
+        EXPECT_EQ(out, c.manoJugador == 6 ? 0 : 1);
+    }
+}
+
+TEST(Apertura, StartOfHandCountsTheOpeningTileAndLaysOutBothHands) {
+    Mesa m;
+    m.guion({{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {0, 4}, {1, 5}},
+            {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {0, 5}, {1, 6}, {4, 6}});
+    m.juego.iniciar();
+    const auto& j = m.juego;
+    EXPECT_EQ(j.Jugados[4], 1);
+    EXPECT_EQ(j.Jugados[6], 1);
+    EXPECT_EQ(j.Jugados[0] + j.Jugados[1] + j.Jugados[2] + j.Jugados[3] + j.Jugados[5], 0);
+    EXPECT_EQ(j.linea.Jugada[2].Picture, Pic::Libre1);
+    EXPECT_EQ(j.linea.Jugada[5].Picture, Pic::Libre2);
+    ASSERT_TRUE(j.Image2[13].has_value());
+    EXPECT_EQ(j.Image2[13]->Left, 308);
+    EXPECT_EQ(j.Image2[14]->Left, 328);
+    EXPECT_EQ(j.Image2[14]->Top, 239);
+    EXPECT_FALSE(j.Image2[15].has_value());
+    ASSERT_TRUE(j.Com[5].has_value());
+    EXPECT_EQ(j.Com[5]->Left, 258);
+    EXPECT_EQ(j.Com[5]->Top, 16);
+    EXPECT_FALSE(j.Com[6].has_value());
+    EXPECT_TRUE(m.pantalla.avisos.empty());
+    EXPECT_TRUE(invariantes(j).empty());
+}
+
+TEST(Apertura, PlayersOpeningTileLetsTheComputerMoveAtOnce) {
+    Mesa m;
+    m.guion({{6, 6}, {0, 3}, {1, 4}, {2, 5}, {0, 5}, {1, 3}, {2, 4}},
+            {{0, 1}, {0, 2}, {3, 6}, {4, 5}, {0, 4}, {1, 5}, {1, 6}});
+    m.juego.iniciar();
+    EXPECT_EQ(cuantas(m.juego.Mano), 6);
+    EXPECT_GE(m.juego.Jugados[6], 1);
+    // The computer holds 1-6 and 3-6: it has laid one of them.
+    EXPECT_EQ(m.juego.linea.UltJugada, 7);
+    EXPECT_EQ(cuantas(m.juego.Mano_Com), 6);
+    EXPECT_TRUE(invariantes(m.juego).empty());
+}
+
+TEST_F(Abierta, DragFeedbackAndDrop) {
+    m.ponerExtremos(1, 4);
+    m.ponerMano({{2, 4}, {0, 0}});
+    const int derIn = slotsDe(Lado::Derecho, false), derOut = slotsDe(Lado::Derecho, true);
+    const int izqIn = slotsDe(Lado::Izquierdo, false);
+    EXPECT_EQ(j.retro(1, derIn), Retro::Aceptar);
+    EXPECT_EQ(j.retro(1, derOut), Retro::Aceptar);
+    EXPECT_EQ(j.retro(1, izqIn), Retro::Rechazar);
+    EXPECT_EQ(j.retro(1, 0), Retro::Rechazar);  // a laid half
+    EXPECT_EQ(j.retro(2, derIn), Retro::Rechazar);
+
+    EXPECT_FALSE(j.soltar(1, izqIn));
+    EXPECT_FALSE(j.soltar(1, 1));
+    EXPECT_EQ(j.linea.UltJugada, 5);
+    EXPECT_EQ(m.pantalla.timers, 0);
+    EXPECT_TRUE(m.pantalla.cajas.empty() && m.pantalla.avisos.empty());
+
+    // Outer and inner half of the free pair take the drop alike.
+    Mesa otra;
+    otra.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    otra.juego.iniciar();
+    otra.ponerExtremos(1, 4);
+    otra.ponerMano({{2, 4}, {0, 0}});
+    ASSERT_TRUE(j.soltar(1, derOut));
+    ASSERT_TRUE(otra.juego.soltar(1, derIn));
+    for (int s = 0; s <= j.linea.UltJugada; ++s) {
+        EXPECT_EQ(j.linea.Jugada[s].Picture, otra.juego.linea.Jugada[s].Picture) << s;
+        EXPECT_EQ(j.linea.Jugada[s].Tag, otra.juego.linea.Jugada[s].Tag) << s;
+    }
+    EXPECT_EQ(j.linea.Jugada[derIn].Picture, cara(4));
+    EXPECT_EQ(j.linea.Jugada[derOut].Picture, cara(2));
+    EXPECT_EQ(j.linea.Jugada[derOut].Tag, "Ultimo2");
+    EXPECT_EQ(j.Pasaron, 0);
+}
+
+TEST_F(Abierta, HandOffYieldsOneComputerTurnAndBlocksInputMeanwhile) {
+    m.ponerExtremos(6, 6);
+    m.ponerMano({{2, 6}, {0, 6}, {1, 1}});
+    m.ponerManoCom({{3, 6}, {4, 6}, {5, 6}});
+    ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
+    EXPECT_TRUE(j.Timer1);
+    EXPECT_EQ(m.pantalla.timers, 1);
+    EXPECT_TRUE(m.pantalla.espera);
+    // A fast second move during the hand-off is ignored.
+    EXPECT_FALSE(j.soltar(1, slotsDe(Lado::Izquierdo, false)));
+    j.Command1_Click();
+    EXPECT_EQ(j.Pedidas, 0);
+    EXPECT_EQ(cuantas(j.Mano), 2);
+
+    j.Timer1_Timer();
+    EXPECT_FALSE(j.Timer1);
+    EXPECT_FALSE(m.pantalla.espera);
+    EXPECT_EQ(cuantas(j.Mano_Com), 2);
+    j.Timer1_Timer();  // a stale tick starts nothing
+    EXPECT_EQ(cuantas(j.Mano_Com), 2);
+    EXPECT_TRUE(j.aceptaJugador());
+}
+
+TEST_F(Abierta, DroppingTheLastTileScoresAtOnce) {
+    m.ponerExtremos(6, 4);
+    m.ponerMano({{2, 4}});
+    m.ponerManoCom({{3, 4}, {0, 0}});
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
+    EXPECT_EQ(m.pantalla.hojas, 1);
+    EXPECT_EQ(m.pantalla.timers, 0);
+    EXPECT_FALSE(j.Timer1);
+    EXPECT_EQ(j.hoja.Label4[0], "1");  // 7 pips per tenth
+    EXPECT_EQ(cuantas(j.Mano), 7);     // the next hand is dealt
+    EXPECT_EQ(j.linea.UltJugada, 5);
+}
+
+TEST_F(Abierta, EliminarShiftsPicturesOfLaterTiles) {
+    m.ponerMano({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 1}});
+    std::int16_t out = 5;
+    j.Eliminar(1, out);
+    EXPECT_EQ(out, 0);
+    EXPECT_EQ(cuantas(j.Mano), 7);
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(j.Image2[2 * k - 1]->Picture, cara(j.Mano[k].A));
+        EXPECT_EQ(j.Image2[2 * k]->Picture, cara(j.Mano[k].B));
+        EXPECT_EQ(j.Image2[2 * k - 1]->Left, 50 * k - 42);
+    }
+    EXPECT_EQ(j.Mano[7].B, 1);
+    EXPECT_FALSE(j.Image2[15].has_value());
+    EXPECT_FALSE(j.Image2[16].has_value());
+}
+
+TEST_F(Abierta, PassIsRefusedBlockedOrHandedOver) {
+    agotarPozo();
+    m.ponerExtremos(6, 6);
+    m.ponerMano({{1, 6}, {0, 0}});
+    j.Command1_Click();
+    ASSERT_EQ(m.pantalla.cajas.size(), 1u);
+    EXPECT_EQ(m.pantalla.cajas[0], "Ud. tiene fichas que se pueden jugar");
+    EXPECT_EQ(j.Pasaron, 0);
+    EXPECT_EQ(cuantas(j.Mano_Com), 6);
+
+    m.ponerMano({{0, 0}, {1, 2}});
+    m.ponerManoCom({{3, 6}, {0, 1}});
+    j.Command1_Click();  // handed over: the computer lays 3-6 at once
+    EXPECT_EQ(cuantas(j.Mano_Com), 1);
+    EXPECT_EQ(j.Pasaron, 0);
+
+    // Player passes, the computer cannot answer: a pass after a pass.
+    m.ponerManoCom({{0, 1}, {2, 2}});
+    ASSERT_EQ(j.Pasaron, 0);
+    m.almacen.valores["Idioma"] = "1";
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    j.Command1_Click();
+    EXPECT_EQ(m.pantalla.avisos.back(), "Blocked game");
+    EXPECT_EQ(m.pantalla.hojas, 1);
+    EXPECT_EQ(j.linea.UltJugada, 5);  // the next hand is on the board
+
+    // The computer passed last and the player cannot play either.
+    agotarPozo();
+    m.ponerMano({{0, 0}});
+    j.Pasaron = -1;
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    j.Command1_Click();
+    EXPECT_EQ(m.pantalla.avisos.back(), "Blocked game");
+    EXPECT_EQ(m.pantalla.hojas, 2);
+    EXPECT_EQ(j.Pasaron, 0);
+}
+
+namespace {
+// Records the pass counter at the moment each notice is shown.
+struct PantallaPasaron : PantallaSinVentanas {
+    const Juego* juego = nullptr;
+    std::vector<int> pasaron;
+    void Msg(std::string_view que) override {
+        pasaron.push_back(juego->Pasaron);
+        PantallaSinVentanas::Msg(que);
+    }
+};
+}  // namespace
+
+TEST(Computadora, PassSetsPasaronBeforeItsNotice) {
+    ajustes::AlmacenMemoria almacen;
+    AzarGuion azar;
+    PantallaPasaron pantalla;
+    Juego j(almacen, azar, pantalla);
+    pantalla.juego = &j;
+    for (std::size_t i = 0; i < 7; ++i) {
+        azar.agregarFicha(indiceCanonico(prueba::JugadorSinDobles[i].first, prueba::JugadorSinDobles[i].second));
+        azar.agregarFicha(indiceCanonico(prueba::ComConSeisDoble[i].first, prueba::ComConSeisDoble[i].second));
+    }
+    j.iniciar();
+    j.Pedidas = PedidasMax;
+    for (int i = 0; i < PedidasMax; ++i) j.Quedan[i] = false;
+    for (int k = 2; k <= 7; ++k) j.Mano_Com[k] = Ficha{};  // only 0-3 left: fits no 6
+    j.Mano_Com[1] = Ficha{0, 3, 1};
+    j.Turno_Com();
+    ASSERT_EQ(pantalla.avisos, std::vector<std::string>{"Paso"});
+    EXPECT_EQ(pantalla.pasaron, std::vector<int>{-1});
+    EXPECT_EQ(pantalla.hojas, 0);
+}

@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quindor.Quindor"));
     AlmacenQt almacen;
     quindor::AzarReloj azar;
     PantallaQt pantalla;

@@ -1,7 +1,7 @@
 # Installs the Debian packages the game needs to build and test, when missing.
 # Sourced by scripts/play and scripts/test.
 quindor_install_deps() {
-    local needed=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
+    local needed=(g++ cmake make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation2
                   xvfb xauth appstream desktop-file-utils dpkg-dev file "$@")
     local missing=()
     for p in "${needed[@]}"; do

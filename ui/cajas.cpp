@@ -1,11 +1,14 @@
 #include "ui/cajas.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/texto_qt.h"
 
 using quindor::Caja;
 using quindor::Respuesta;
 
-Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& texto, Caja tipo) {
+Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& texto, Caja tipo, bool ingles) {
     QMessageBox caja(padre);
     caja.setWindowTitle(titulo);
     caja.setText(texto);
@@ -25,6 +28,13 @@ Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& text
         caja.setDefaultButton(QMessageBox::Ok);
         break;
     }
+    const struct {
+        QMessageBox::StandardButton boton;
+        const textos::Par& texto;
+    } nombres[] = {{QMessageBox::Yes, textos::Si}, {QMessageBox::No, textos::No},
+                   {QMessageBox::Ok, textos::CajaAceptar}, {QMessageBox::Cancel, textos::Cancelar}};
+    for (const auto& n : nombres)
+        if (QAbstractButton* b = caja.button(n.boton)) b->setText(qs(n.texto, ingles));
     switch (caja.exec()) {
     case QMessageBox::Yes: return Respuesta::Si;
     case QMessageBox::Ok: return Respuesta::Ok;

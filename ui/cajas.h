@@ -1,4 +1,5 @@
-// Modal message boxes in the game's three kinds.
+// Modal message boxes in the game's three kinds, their buttons in the
+// game's language.
 #pragma once
 
 #include <QString>
@@ -8,4 +9,4 @@
 class QWidget;
 
 quindor::Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& texto,
-                               quindor::Caja tipo);
+                               quindor::Caja tipo, bool ingles);

@@ -21,7 +21,7 @@ void PantallaQt::Msg(std::string_view que) {
 
 Respuesta PantallaQt::caja(std::string_view texto, Caja tipo) {
     ventana_->refrescar();
-    return mostrarCaja(ventana_, ventana_->windowTitle(), qs(texto), tipo);
+    return mostrarCaja(ventana_, ventana_->windowTitle(), qs(texto), tipo, ventana_->juego().ingles());
 }
 
 void PantallaQt::mostrarHoja() {

@@ -152,8 +152,8 @@ void VentanaPrincipal::refrescar() {
 }
 
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
-    const auto r = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, juego_.ingles()),
-                               Caja::SiNoPregunta);
+    const bool ingles = juego_.ingles();
+    const auto r = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles);
     if (r == Respuesta::Si)
         ev->accept();
     else

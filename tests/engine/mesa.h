@@ -13,51 +13,58 @@ namespace quindor::prueba {
 
 using Par = std::pair<int, int>;  // a tile, low value first
 
+// Scripts a deal: seven tiles each, drawn alternately.
+inline void guion(AzarGuion& azar, const std::vector<Par>& jugador, const std::vector<Par>& com) {
+    for (std::size_t i = 0; i < 7; ++i) {
+        azar.agregarFicha(indiceCanonico(jugador[i].first, jugador[i].second));
+        azar.agregarFicha(indiceCanonico(com[i].first, com[i].second));
+    }
+}
+
+// Replaces a hand with the given tiles (pictures follow), for positions that
+// a deal cannot reach directly. Tiles stay marked in the set.
+inline void ponerMano(Juego& juego, const std::vector<Par>& fichas) {
+    for (auto& e : juego.Image2) e.reset();
+    for (int k = 1; k <= SlotsMano; ++k) juego.Mano[k] = Ficha{};
+    for (std::size_t i = 0; i < fichas.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        juego.Mano[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
+        juego.Image2[2 * k - 1] = Elemento{leftMano(k), topMano(k), cara(fichas[i].first), true};
+        juego.Image2[2 * k] = Elemento{leftMano(k) + 20, topMano(k), cara(fichas[i].second), true};
+    }
+}
+
+inline void ponerManoCom(Juego& juego, const std::vector<Par>& fichas) {
+    for (auto& e : juego.Com) e.reset();
+    for (int k = 1; k <= SlotsMano; ++k) juego.Mano_Com[k] = Ficha{};
+    for (std::size_t i = 0; i < fichas.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        juego.Mano_Com[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
+        juego.Com[k - 1] = Elemento{leftMano(k), topManoCom(k), Pic::Dorso, true};
+    }
+}
+
+// Sets the open values of the two ends of a freshly opened line.
+inline void ponerExtremos(Juego& juego, int izquierdo, int derecho) {
+    auto& j = juego.linea.Jugada;
+    j[0].Picture = cara(izquierdo);
+    j[0].Tag = std::string(Ultimo) + char('0' + izquierdo);
+    j[1].Picture = cara(derecho);
+    j[1].Tag = std::string(Ultimo) + char('0' + derecho);
+}
+
 struct Mesa {
     ajustes::AlmacenMemoria almacen;
     AzarGuion azar;
     PantallaSinVentanas pantalla;
     Juego juego{almacen, azar, pantalla};
 
-    // Scripts the next deal: seven tiles each, drawn alternately.
-    void guion(const std::vector<Par>& jugador, const std::vector<Par>& com) {
-        for (std::size_t i = 0; i < 7; ++i) {
-            azar.agregarFicha(indiceCanonico(jugador[i].first, jugador[i].second));
-            azar.agregarFicha(indiceCanonico(com[i].first, com[i].second));
-        }
-    }
+    void guion(const std::vector<Par>& jugador, const std::vector<Par>& com) { prueba::guion(azar, jugador, com); }
     // Scripts the next tile drawn from the boneyard.
     void pedira(Par f) { azar.agregarFicha(indiceCanonico(f.first, f.second)); }
-
-    // Replaces a hand with the given tiles (pictures follow), for positions
-    // that a deal cannot reach directly. Tiles stay marked in the set.
-    void ponerMano(const std::vector<Par>& fichas) {
-        for (auto& e : juego.Image2) e.reset();
-        for (int k = 1; k <= SlotsMano; ++k) juego.Mano[k] = Ficha{};
-        for (std::size_t i = 0; i < fichas.size(); ++i) {
-            const int k = static_cast<int>(i) + 1;
-            juego.Mano[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
-            juego.Image2[2 * k - 1] = Elemento{leftMano(k), topMano(k), cara(fichas[i].first), true};
-            juego.Image2[2 * k] = Elemento{leftMano(k) + 20, topMano(k), cara(fichas[i].second), true};
-        }
-    }
-    void ponerManoCom(const std::vector<Par>& fichas) {
-        for (auto& e : juego.Com) e.reset();
-        for (int k = 1; k <= SlotsMano; ++k) juego.Mano_Com[k] = Ficha{};
-        for (std::size_t i = 0; i < fichas.size(); ++i) {
-            const int k = static_cast<int>(i) + 1;
-            juego.Mano_Com[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
-            juego.Com[k - 1] = Elemento{leftMano(k), topManoCom(k), Pic::Dorso, true};
-        }
-    }
-    // Sets the open values of the two ends of a freshly opened line.
-    void ponerExtremos(int izquierdo, int derecho) {
-        auto& j = juego.linea.Jugada;
-        j[0].Picture = cara(izquierdo);
-        j[0].Tag = std::string(Ultimo) + char('0' + izquierdo);
-        j[1].Picture = cara(derecho);
-        j[1].Tag = std::string(Ultimo) + char('0' + derecho);
-    }
+    void ponerMano(const std::vector<Par>& fichas) { prueba::ponerMano(juego, fichas); }
+    void ponerManoCom(const std::vector<Par>& fichas) { prueba::ponerManoCom(juego, fichas); }
+    void ponerExtremos(int izquierdo, int derecho) { prueba::ponerExtremos(juego, izquierdo, derecho); }
 };
 
 // A deal in which the computer holds 6-6 and so opens; the player moves next.

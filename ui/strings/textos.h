@@ -56,6 +56,10 @@ inline constexpr Par AvisoAhogado{"Juego ahogado", "Blocked game"};
 // Buttons shared by several windows
 inline constexpr Par Aceptar{"Aceptar", "O.K."};
 inline constexpr Par Cancelar{"Cancelar", "Cancel"};
+// Buttons of the Yes/No and OK/Cancel message boxes
+inline constexpr Par Si{"Sí", "Yes"};
+inline constexpr Par No{"No", "No"};
+inline constexpr Par CajaAceptar{"Aceptar", "OK"};
 
 // Score sheet
 inline constexpr Par Puntaje{"Puntaje", "Score"};

@@ -1,0 +1,360 @@
+// The options dialog and the About window, driven through their real
+// widgets while they run modally.
+#include "ui/windows/acerca.h"
+#include "ui/windows/opciones.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/azar.h"
+#include "game/juego.h"
+#include "game/pantalla_sin_ventanas.h"
+#include "tests/ui/modal.h"
+#include "ui/settings/almacen_memoria.h"
+#include "ui/texto_qt.h"
+
+namespace {
+
+using quindor::Respuesta;
+using Valores = std::map<std::string, std::string>;
+
+// A dealt game with one hand already scored, so that a reset shows.
+struct Mesa {
+    explicit Mesa(Valores valores) {
+        almacen.valores = std::move(valores);
+        juego.iniciar();
+        juego.hoja.anotar(12, 7);
+        almacen.escrituras = 0;
+    }
+    ajustes::AlmacenMemoria almacen;
+    quindor::AzarGuion azar;
+    quindor::PantallaSinVentanas pantalla;
+    quindor::Juego juego{almacen, azar, pantalla};
+};
+
+// Everything about a game that the dialog must leave alone unless a change
+// is confirmed: both hands, the line, the totals and the boneyard count.
+std::string huella(const quindor::Juego& j) {
+    std::ostringstream o;
+    for (const auto* mano : {&j.Mano, &j.Mano_Com}) {
+        for (const auto& f : *mano) o << int(f.A) << int(f.B);
+        o << '|';
+    }
+    for (const auto& s : j.linea.Jugada)
+        o << s.Left << ',' << s.Top << ',' << int(s.Picture) << ',' << s.Tag << ';';
+    o << '|' << j.hoja.Label4[0] << '-' << j.hoja.Label4[1] << " R" << j.hoja.Ronda << " P"
+      << int(j.Pedidas);
+    return o.str();
+}
+
+enum class Salida { Aceptar, Enter, Cancelar, CajaCerrar, Escape };
+
+void pulsarTecla(QWidget* w, Qt::Key tecla) {
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, tecla);
+}
+
+// What a test saw of a dialog while it was open.
+struct Vista {
+    bool abierta = false;
+    std::string titulo;
+    std::vector<std::string> textos;  // every caption, in element order
+    std::vector<int> marcadas;  // selected option buttons, as Option1 indices
+    QRect geometria;
+    QRect marco;
+    QRect pantalla;
+    bool siguioAbierta = false;  // still open after the way out was taken
+};
+
+QRadioButton* opcion(QWidget* w, int i) {
+    return w->findChild<QRadioButton*>(QStringLiteral("Option1(%1)").arg(i));
+}
+
+std::vector<std::string> leyendas(QWidget* w) {
+    std::vector<std::string> t;
+    for (QWidget* h : w->findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(h)) t.push_back(b->text().toStdString());
+        if (auto* g = qobject_cast<QGroupBox*>(h)) t.push_back(g->title().toStdString());
+    }
+    return t;
+}
+
+// Takes the way out; if the dialog is still open afterwards, notes it and
+// shuts it without any of the dialog's own paths, so a fault cannot hang.
+void salir(QWidget* w, Salida salida, Vista& v) {
+    switch (salida) {
+    case Salida::Aceptar: QTest::mouseClick(w->findChild<QPushButton*>("Command1(1)"), Qt::LeftButton); break;
+    case Salida::Cancelar: QTest::mouseClick(w->findChild<QPushButton*>("Command1(0)"), Qt::LeftButton); break;
+    case Salida::Enter: pulsarTecla(w, Qt::Key_Return); break;
+    case Salida::Escape: pulsarTecla(w, Qt::Key_Escape); break;
+    case Salida::CajaCerrar: w->close(); break;
+    }
+    v.siguioAbierta = w->isVisible();
+    if (v.siguioAbierta) static_cast<QDialog*>(w)->done(QDialog::Rejected);
+}
+
+// Opens the options dialog, looks at it, clicks the option buttons given,
+// then leaves it the way given.
+Vista usarOpciones(Mesa& m, const std::vector<int>& clics, Salida salida) {
+    Vista v;
+    alAbrirModal([&](QWidget* w) {
+        v.abierta = true;
+        v.titulo = w->windowTitle().toStdString();
+        v.textos = leyendas(w);
+        v.geometria = w->geometry();
+        for (int i = 0; i < 5; ++i)
+            if (opcion(w, i) && opcion(w, i)->isChecked()) v.marcadas.push_back(i);
+        for (int i : clics)
+            if (opcion(w, i)) QTest::mouseClick(opcion(w, i), Qt::LeftButton);
+        salir(w, salida, v);
+    });
+    mostrarOpciones(m.juego, nullptr);
+    return v;
+}
+
+// ---- options dialog ----
+
+struct CasoCarga {
+    const char* nombre;
+    Valores valores;
+    std::vector<int> marcadas;
+    std::string titulo;
+    std::vector<std::string> textos;
+};
+
+const std::vector<std::string> TextosEs{"Tipo de puntuación", "Por unidad", "Por decena", "Nivel de dificultad", "Facil",
+                           "Medio", "Difícil", "Cancelar", "Aceptar"};
+const std::vector<std::string> TextosEn{"Puntuation type", "Per unit", "Per tenth", "Difficulty level", "Easy",
+                           "Medium", "Hard", "Cancel", "O.K."};
+
+TEST(Opciones, OpensWithTheStoredSettingsSelected) {
+    const std::vector<CasoCarga> casos{
+        {"empty store", {}, {1, 2}, "Opciones", TextosEs},
+        {"per unit, hard", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {0, 4}, "Opciones", TextosEs},
+        {"English, per tenth, medium",
+         {{"Idioma", "1"}, {"Puntuacion", "0"}, {"Dificultad", "2"}},
+         {1, 3},
+         "Options",
+         TextosEn},
+        {"values the game never writes", {{"Puntuacion", "7"}, {"Dificultad", "9"}}, {1, 2}, "Opciones", TextosEs},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Mesa m(c.valores);
+        const Vista v = usarOpciones(m, {}, Salida::Cancelar);
+        ASSERT_TRUE(v.abierta);
+        EXPECT_EQ(v.marcadas, c.marcadas);
+        EXPECT_EQ(v.titulo, c.titulo);
+        EXPECT_EQ(v.textos, c.textos);
+        EXPECT_EQ(m.almacen.escrituras, 0);
+    }
+}
+
+struct CasoAceptar {
+    const char* nombre;
+    Valores antes;
+    std::vector<int> clics;
+    std::optional<Respuesta> respuesta;  // the answer to the question; none: must not ask
+    Salida salida;
+    Valores despues;
+    bool reinicia;
+};
+
+TEST(Opciones, AcceptingWritesAndEndsTheGameOnlyAfterAConfirmedChange) {
+    const Valores Vacio;
+    const std::vector<CasoAceptar> casos{
+        {"unchanged, empty store", Vacio, {}, std::nullopt, Salida::Aceptar,
+         {{"Puntuacion", "0"}, {"Dificultad", "1"}}, false},
+        {"unchanged, Enter", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {}, std::nullopt, Salida::Enter,
+         {{"Puntuacion", "255"}, {"Dificultad", "3"}}, false},
+        {"change, OK", Vacio, {0, 4}, Respuesta::Ok, Salida::Aceptar,
+         {{"Puntuacion", "255"}, {"Dificultad", "3"}}, true},
+        {"change, Enter, OK", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {1, 3}, Respuesta::Ok, Salida::Enter,
+         {{"Puntuacion", "0"}, {"Dificultad", "2"}}, true},
+        {"medium then easy still asks", Vacio, {3, 2}, Respuesta::Ok, Salida::Aceptar,
+         {{"Puntuacion", "0"}, {"Dificultad", "1"}}, true},
+        {"click on the selected one asks", {{"Dificultad", "2"}}, {3}, Respuesta::Ok, Salida::Aceptar,
+         {{"Puntuacion", "0"}, {"Dificultad", "2"}}, true},
+        {"Cancel in the box writes the defaults of missing keys", Vacio, {0, 4}, Respuesta::Cancelar,
+         Salida::Aceptar, {{"Puntuacion", "0"}, {"Dificultad", "1"}}, false},
+        {"Cancel in the box keeps what was stored",
+         {{"Idioma", "1"}, {"Puntuacion", "255"}, {"Dificultad", "2"}}, {1, 2}, Respuesta::Cancelar,
+         Salida::Aceptar, {{"Idioma", "1"}, {"Puntuacion", "255"}, {"Dificultad", "2"}}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Mesa m(c.antes);
+        if (c.respuesta) m.pantalla.respuestas.push_back(*c.respuesta);
+        const std::string antes = huella(m.juego);
+        const int deals = m.azar.resiembras;
+
+        const Vista v = usarOpciones(m, c.clics, c.salida);
+
+        ASSERT_TRUE(v.abierta);
+        EXPECT_FALSE(v.siguioAbierta);
+        const bool ingles = c.antes.count("Idioma") && c.antes.at("Idioma") == "1";
+        const std::vector<std::string> preguntas =
+            c.respuesta ? std::vector<std::string>{ingles ? "The current game will be terminated"
+                                                          : "El juego actual sera terminado para reflejar los cambios"}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(m.pantalla.cajas, preguntas);
+        EXPECT_EQ(m.almacen.valores, c.despues);
+        EXPECT_EQ(m.almacen.escrituras, 2);
+        if (c.reinicia) {
+            EXPECT_EQ(m.juego.hoja.Label4[0], "0");
+            EXPECT_EQ(m.juego.hoja.Label4[1], "0");
+            EXPECT_EQ(m.juego.hoja.Ronda, 0);
+            EXPECT_EQ(m.azar.resiembras, deals + 1) << "a fresh hand is dealt";
+        } else {
+            EXPECT_EQ(huella(m.juego), antes);
+            EXPECT_EQ(m.azar.resiembras, deals);
+        }
+    }
+}
+
+TEST(Opciones, CancelCloseBoxAndEscapeNeitherAskNorWrite) {
+    const struct {
+        const char* nombre;
+        Salida salida;
+        bool cierra;
+    } casos[] = {
+        {"Cancel button", Salida::Cancelar, true},
+        {"close box", Salida::CajaCerrar, true},
+        {"Escape", Salida::Escape, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Mesa m({{"Puntuacion", "255"}, {"Dificultad", "2"}});
+        const Valores guardado = m.almacen.valores;
+        const std::string antes = huella(m.juego);
+
+        const Vista v = usarOpciones(m, {1, 4}, c.salida);
+
+        ASSERT_TRUE(v.abierta);
+        EXPECT_EQ(v.siguioAbierta, !c.cierra);
+        EXPECT_TRUE(m.pantalla.cajas.empty());
+        EXPECT_EQ(m.almacen.escrituras, 0);
+        EXPECT_EQ(m.almacen.valores, guardado);
+        EXPECT_EQ(huella(m.juego), antes);
+    }
+}
+
+TEST(Opciones, SitsAtItsPlaceAndNoCaptionIsClipped) {
+    for (const char* idioma : {"0", "1"}) {
+        SCOPED_TRACE(idioma);
+        Mesa m(Valores{{"Idioma", idioma}});
+        bool defecto = false;
+        std::vector<std::pair<QRect, QSize>> opciones;
+        Vista v;
+        alAbrirModal([&](QWidget* w) {
+            v.abierta = true;
+            v.geometria = w->geometry();
+            defecto = w->findChild<QPushButton*>("Command1(1)")->isDefault();
+            for (int i = 0; i < 5; ++i) opciones.emplace_back(opcion(w, i)->geometry(), opcion(w, i)->sizeHint());
+            salir(w, Salida::Cancelar, v);
+        });
+        mostrarOpciones(m.juego, nullptr);
+
+        ASSERT_TRUE(v.abierta);
+        EXPECT_EQ(v.geometria.topLeft(), QPoint(152, 102));
+        EXPECT_EQ(v.geometria.size(), QSize(243, 211));
+        EXPECT_TRUE(defecto);
+        const int tops[5] = {24, 40, 24, 40, 56};  // designed rows, 13 px high
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const auto& [lugar, pide] = opciones[static_cast<std::size_t>(i)];
+            EXPECT_EQ(lugar.x(), 16);
+            EXPECT_GE(lugar.width(), pide.width());
+            EXPECT_GE(lugar.height(), pide.height());
+            EXPECT_NEAR(lugar.center().y(), tops[i] + 6, 1);
+            EXPECT_LE(lugar.right(), 225 - 2) << "inside its group";
+        }
+    }
+}
+
+// ---- About window ----
+
+TEST(Acerca, ShowsItsTextsInEachLanguageCentredOnTheScreen) {
+    using Textos = std::map<std::string, std::string>;
+    const std::string creditosEs(textos::Creditos.es), creditosEn(textos::Creditos.en);
+    const struct {
+        bool ingles;
+        Textos textos;  // caption and every element's text, by element name
+        std::string creditos;
+        Salida salida;
+    } casos[] = {
+        {false,
+         {{"caption", "Acerca de Quindor"},
+          {"Label1(0)", "Quindor para Windows"},
+          {"Label1(1)", "Versión 1.0 "},
+          {"Label2", QString::fromStdString(creditosEs).replace('\r', '\n').toStdString()},
+          {"Label3(1)", "https://quindor.example"},
+          {"Command1", "Aceptar"}},
+         creditosEs,
+         Salida::Enter},
+        {true,
+         {{"caption", "About Quindor"},
+          {"Label1(0)", "Quindor for Windows"},
+          {"Label1(1)", "Version 1.0"},
+          {"Label2", QString::fromStdString(creditosEn).replace('\r', '\n').toStdString()},
+          {"Label3(1)", "https://quindor.example"},
+          {"Command1", "O.K."}},
+         creditosEn,
+         Salida::CajaCerrar},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ingles);
+        // The window that opens it has been moved: the About window still
+        // centres on the screen, not on it.
+        QWidget principal;
+        principal.setGeometry(31, 47, 400, 300);
+        principal.show();
+
+        Vista v;
+        Textos vistos;
+        std::string nombreCreditos;
+        std::vector<std::string> recortadas;
+        alAbrirModal([&](QWidget* w) {
+            v.abierta = true;
+            v.marco = w->frameGeometry();
+            v.pantalla = w->screen()->geometry();
+            v.geometria = w->geometry();
+            vistos["caption"] = w->windowTitle().toStdString();
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                vistos[l->objectName().toStdString()] = l->text().toStdString();
+                if (l->width() < l->sizeHint().width()) recortadas.push_back(l->objectName().toStdString());
+            }
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                vistos[b->objectName().toStdString()] = b->text().toStdString();
+            if (auto* l = w->findChild<QLabel*>("Label2")) nombreCreditos = l->accessibleName().toStdString();
+            salir(w, c.salida, v);
+        });
+        mostrarAcerca(&principal, c.ingles);
+
+        ASSERT_TRUE(v.abierta);
+        EXPECT_FALSE(v.siguioAbierta);
+        EXPECT_EQ(vistos, c.textos);
+        EXPECT_EQ(nombreCreditos, c.creditos) << "the credits exactly as written";
+        EXPECT_EQ(std::count(c.textos.at("Label2").begin(), c.textos.at("Label2").end(), '\n'), 2);
+        EXPECT_EQ(recortadas, std::vector<std::string>{}) << "labels too narrow for their text";
+        EXPECT_EQ(v.geometria.width(), 260);
+        EXPECT_EQ(v.geometria.height(), 172);
+        EXPECT_EQ(v.marco.x() - v.pantalla.x(), (v.pantalla.width() - v.marco.width()) / 2);
+        EXPECT_EQ(v.marco.y() - v.pantalla.y(), (v.pantalla.height() - v.marco.height()) / 2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "modal.h"
+#include "ui/art/pintura.h"
+#include "ui/paneles.h"
+#include "ventana.h"
+
+using namespace prueba_ui;
+using namespace quindor;
+
+namespace {
+// Presses the button with this text in the next modal window; records the
+// window's text and title.
+struct Respondedor {
+    QString texto, titulo;
+    bool visto = false;
+    void responder(const QString& boton) {
+        alAbrirModal([this, boton](QWidget* w) {
+            visto = true;
+            titulo = w->windowTitle();
+            if (auto* mb = qobject_cast<QMessageBox*>(w)) texto = mb->text();
+            for (auto* b : w->findChildren<QAbstractButton*>())
+                if (b->text().remove('&') == QString(boton).remove('&')) {
+                    b->click();
+                    return;
+                }
+        });
+    }
+};
+
+QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
+}  // namespace
+
+TEST_F(Ventana, BoardShowsTheDealtHandAtItsPlaces) {
+    abrir();
+    EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
+    EXPECT_EQ(tablero()->size(), QSize(623, 308));
+    const QImage img = imagen();
+    EXPECT_EQ(img.pixel(2, 2), rgb(0, 192, 0));
+    EXPECT_EQ(img.pixel(400, 200), rgb(0, 192, 0));
+    // The opening 6-6: light top-left edge, grey middle, black lower edge.
+    for (int x : {247, 267}) {
+        EXPECT_EQ(img.pixel(x, 128), rgb(192, 192, 192)) << x;
+        EXPECT_EQ(img.pixel(x + 10, 138), rgb(128, 128, 128)) << x;
+        EXPECT_EQ(img.pixel(x + 19, 147), rgb(0, 0, 0)) << x;
+        EXPECT_EQ(img.pixel(x + 4, 132), rgb(255, 255, 255)) << x;  // top-left pip of the six
+    }
+    // The player's first tile 0-1 at (8, 239): a blank face, then a one.
+    EXPECT_EQ(img.pixel(8, 239), rgb(192, 192, 192));
+    EXPECT_EQ(img.pixel(18, 249), rgb(128, 128, 128));
+    EXPECT_EQ(img.pixel(38, 249), rgb(255, 255, 255));
+    // The computer's six backs along the top; the seventh place is cloth.
+    EXPECT_EQ(img.pixel(20, 26), rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(320, 26), rgb(0, 192, 0));
+    // A dashed free half: green inside.
+    EXPECT_EQ(img.pixel(236, 159), rgb(0, 184, 32));
+    EXPECT_FALSE(v->flecha(0)->isVisible());
+    EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+    EXPECT_EQ(v->pozo()->geometry(), QRect(512, 8, 105, 225));
+    EXPECT_EQ(v->totales()->total(0)->text(), "0");
+}
+
+TEST_F(Ventana, DragFeedbackDropAndHandOff) {
+    abrir();
+    prueba::ponerExtremos(*juego, 1, 4);
+    prueba::ponerMano(*juego, {{2, 4}, {0, 0}, {3, 3}});
+    prueba::ponerManoCom(*juego, {{1, 5}, {5, 6}, {0, 6}});
+    v->refrescar();
+    art::Stock stock;
+    const qreal dpr = tablero()->devicePixelRatioF();
+    const QImage icono = stock.ficPic(art::indiceCanonico(2, 4), dpr).toImage();
+    const QImage si = stock.aceptar(dpr).toImage();
+    const QImage no = stock.rechazar(dpr).toImage();
+    auto puntero = [&] { return tablero()->cursor().pixmap().toImage(); };
+
+    const auto der = *buscarLibres(juego->linea, Lado::Derecho);
+    const auto izq = *buscarLibres(juego->linea, Lado::Izquierdo);
+    auto centro = [&](int s) { return QPoint(juego->linea.Jugada[s].Left + 10, juego->linea.Jugada[s].Top + 10); };
+
+    QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(38, 249));  // the B half of 2-4
+    EXPECT_EQ(puntero(), icono);
+    struct Paso { QPoint donde; const QImage* esperado; };
+    for (const auto& p : {Paso{centro(der.interior), &si}, Paso{QPoint(400, 60), &icono},
+                          Paso{centro(izq.interior), &no}, Paso{QPoint(400, 60), &icono},
+                          Paso{centro(0), &no}, Paso{centro(der.exterior), &si}}) {
+        QTest::mouseMove(tablero(), p.donde);
+        EXPECT_EQ(puntero(), *p.esperado) << p.donde.x() << "," << p.donde.y();
+    }
+    QTest::mouseRelease(tablero(), Qt::LeftButton, {}, centro(der.exterior));
+    EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));  // the drag icon is gone
+    EXPECT_EQ(juego->linea.Jugada[der.exterior].Tag, "Ultimo2");
+    EXPECT_TRUE(juego->Timer1);
+    EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
+
+    // During the hand-off the board takes no second move.
+    QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(18, 249));
+    QTest::mouseRelease(tablero(), Qt::LeftButton, {}, centro(izq.interior));
+    EXPECT_EQ(cuantas(juego->Mano), 2);
+
+    QTRY_VERIFY(!juego->Timer1);
+    EXPECT_EQ(cuantas(juego->Mano_Com), 2);  // exactly one computer move
+    EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {
+    abrir();
+    juego->Pedidas = PedidasMax;
+    juego->Boton = "Paso";
+    v->refrescar();
+    v->accionIdioma(1)->trigger();
+    EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
+    EXPECT_EQ(v->menuJuego()->title(), "&Game");
+    EXPECT_EQ(v->accionMenu1(0)->text(), "New");
+    EXPECT_EQ(v->menuConfig()->title(), "&Configuration");
+    EXPECT_EQ(v->accionAcerca()->text(), "About..");
+    EXPECT_EQ(v->pozo()->boton()->text(), "Pass");
+    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
+    EXPECT_FALSE(v->accionIdioma(0)->isChecked());
+    {
+        QFile f(QSettings(QStringLiteral("Quindor"), QStringLiteral("Quindor")).fileName());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        EXPECT_TRUE(texto.contains("[Opciones]")) << texto.constData();
+        EXPECT_TRUE(texto.contains("Idioma=1")) << texto.constData();
+    }
+    // The item already checked changes nothing.
+    v->accionIdioma(1)->trigger();
+    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
+    EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
+
+    juego->Boton = "Take a piece";
+    v->accionIdioma(0)->trigger();
+    EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
+    EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+    EXPECT_EQ(almacen.leer(ajustes::Idioma, 0), "0");
+}
+
+TEST_F(Ventana, StartsInTheStoredLanguage) {
+    almacen.escribir(ajustes::Idioma, "1");
+    abrir();
+    EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
+    EXPECT_EQ(v->accionMenu1(3)->text(), "Exit");
+    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
+    EXPECT_EQ(v->pozo()->boton()->text(), "Take a piece");
+}
+
+TEST_F(Ventana, ShortcutsWorkInBothLanguagesAndExitAsks) {
+    abrir();
+    // Shortcuts reach only the active window; a closed box may leave none.
+    auto activar = [this] {
+        v->activateWindow();
+        return QTest::qWaitForWindowActive(v.get());
+    };
+    for (int idioma : {0, 1}) {
+        v->accionIdioma(idioma)->trigger();
+        Respondedor nuevo;
+        nuevo.responder("No");
+        ASSERT_TRUE(activar());
+        QTest::keyClick(v.get(), Qt::Key_F2);
+        EXPECT_TRUE(nuevo.visto);
+        EXPECT_EQ(nuevo.texto, idioma ? "Terminate current game?" : "¿Abandonar el juego actual?");
+
+        v->move(3, 3);
+        ASSERT_TRUE(activar());
+        QTest::keyClick(v.get(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_NE(v->pos(), QPoint(3, 3));
+
+        Respondedor salir;
+        salir.responder("No");
+        ASSERT_TRUE(activar());
+        QTest::keyClick(v.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(salir.visto);
+        EXPECT_EQ(salir.texto, idioma ? "Exit Quindor for Windows?" : "¿Salir de Quindor para Windows?");
+        EXPECT_EQ(salir.titulo, v->windowTitle());
+        EXPECT_TRUE(v->isVisible());
+    }
+}
+
+TEST_F(Ventana, CloseBoxAsksAndNoKeepsTheBoard) {
+    abrir();
+    const auto mano = juego->Mano;
+    Respondedor r;
+    r.responder("No");
+    EXPECT_FALSE(v->close());
+    EXPECT_TRUE(r.visto);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(cuantas(juego->Mano), cuantas(mano));
+    Respondedor si;
+    si.responder("Sí");
+    EXPECT_TRUE(v->close());
+}

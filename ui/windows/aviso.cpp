@@ -1,0 +1,30 @@
+#include "ui/windows/aviso.h"
+
+#include "ui/art/pintura.h"
+#include "ui/fuentes.h"
+#include "ui/texto_qt.h"
+#include "ui/windows/dibujo.h"
+#include "ui/windows/ventana_fija.h"
+
+Aviso::Aviso(const QString& texto, const QString& caption, bool ingles, QWidget* parent)
+    : QDialog(parent) {
+    ventana_fija::preparar(*this, QRect(214, 174, 181, 100));
+    setWindowTitle(caption);
+
+    // The bubble first, so the text is drawn over it.
+    auto* burbuja = new Dibujo(art::TamBurbuja, [](QPainter& p) { art::burbuja(p); }, this);
+    burbuja->move(32, 8);
+    auto* computadora = new Dibujo(art::TamCaja, [](QPainter& p) { art::computadora(p); }, this);
+    computadora->move(8, 56);
+
+    QLabel* mensaje = ventana_fija::etiqueta(this, QRect(40, 24, 129, 25), fuentes::arial(9, true), Qt::black);
+    mensaje->setText(texto);
+
+    QPushButton* aceptar = ventana_fija::botonAceptar(this, QRect(96, 64, 73, 25), qs(textos::Aceptar, ingles));
+    connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void mostrarAviso(QWidget* parent, const QString& texto, const QString& caption, bool ingles) {
+    Aviso aviso(texto, caption, ingles, parent);
+    aviso.exec();
+}

@@ -1,0 +1,47 @@
+// The score sheet: the running totals after each of the last ten hands, every
+// superseded total struck through.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+#include "game/hoja.h"
+
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// Made once and kept for the life of the program: OK and the close box only
+// hide it. It shows whatever the engine's sheet holds at the moment it is
+// shown; the sheet must outlive the window.
+//
+// Children carry the sheet's element names as object names: "Label1_i" and
+// "Label2_i" for row i of each column, "Line3_i" and "Line4_i" for its strike
+// lines.
+class VentanaHoja : public QDialog {
+    Q_OBJECT
+public:
+    // ingles is asked once each time the sheet is shown.
+    VentanaHoja(const quindor::HojaPuntaje& hoja, std::function<bool()> ingles, QWidget* parent);
+
+    // Refreshes every row, line and caption from the sheet and the language,
+    // then shows the window modally; returns once it is hidden again.
+    int mostrar();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void refrescar();
+
+    const quindor::HojaPuntaje& hoja_;
+    std::function<bool()> ingles_;
+    std::array<QLabel*, quindor::HojaPuntaje::Filas> label1_{};
+    std::array<QLabel*, quindor::HojaPuntaje::Filas> label2_{};
+    std::array<QFrame*, quindor::HojaPuntaje::Filas - 1> line3_{};
+    std::array<QFrame*, quindor::HojaPuntaje::Filas - 1> line4_{};
+    QPushButton* aceptar_ = nullptr;
+};

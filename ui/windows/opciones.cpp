@@ -1,0 +1,173 @@
+#include "ui/windows/opciones.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <string>
+
+#include "game/juego.h"
+#include "ui/fuentes.h"
+#include "ui/texto_qt.h"
+
+namespace {
+
+// The size every option button is laid out for. A radio indicator plus its
+// caption can need more than this in some styles and fonts; the button then
+// grows to the right and keeps its vertical centre, so its caption never
+// clips and the rows keep their spacing.
+constexpr QSize TamOpcion{97, 13};
+
+// An option button that answers a click anywhere in its area, not only on
+// the indicator and the caption: the area is wider than most captions, and a
+// click beside a short caption is meant for that option.
+class Opcion : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+void colocarOpcion(QRadioButton* b, int x, int y) {
+    const QSize pide = b->sizeHint();
+    const int alto = std::max(TamOpcion.height(), pide.height());
+    const int ancho = std::max(TamOpcion.width(), pide.width());
+    b->setGeometry(x, y - (alto - TamOpcion.height()) / 2, ancho, alto);
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const textos::Par& texto, bool ingles,
+                   const QRect& lugar) {
+    auto* b = new QPushButton(qs(texto, ingles), padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFont(fuentes::arial(8.25, true));
+    b->setGeometry(lugar);
+    return b;
+}
+
+}  // namespace
+
+VentanaOpciones::VentanaOpciones(quindor::Juego& juego, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      juego_(juego) {
+    const bool ingles = juego_.ingles();
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(qs(textos::Opciones, ingles));
+    // The client area sits at a fixed place on the screen; nothing moves it.
+    setGeometry(152, 102, 243, 211);
+    setFixedSize(243, 211);
+
+    auto* frame1 = new QGroupBox(qs(textos::TipoPuntuacion, ingles), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(8, 8, 225, 65);
+    auto* frame2 = new QGroupBox(qs(textos::NivelDificultad, ingles), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(8, 80, 225, 81);
+    for (QGroupBox* g : {frame1, frame2}) g->setFont(fuentes::arial(9, true));
+
+    struct Fila {
+        QGroupBox* grupo;
+        const textos::Par& texto;
+        int y;
+    };
+    const std::array<Fila, 5> opciones{{
+        {frame1, textos::PorUnidad, 24},
+        {frame1, textos::PorDecena, 40},
+        {frame2, textos::Facil, 24},
+        {frame2, textos::Medio, 40},
+        {frame2, textos::Dificil, 56},
+    }};
+    for (std::size_t i = 0; i < opciones.size(); ++i) {
+        // Siblings inside one group are mutually exclusive, so each group
+        // always has exactly one selected button.
+        auto* b = new Opcion(qs(opciones[i].texto, ingles), opciones[i].grupo);
+        b->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        // Set explicitly: the group's bold caption font would otherwise
+        // propagate to its buttons.
+        b->setFont(fuentes::msSans(8.25));
+        colocarOpcion(b, 16, opciones[i].y);
+        connect(b, &QRadioButton::clicked, this, &VentanaOpciones::alPulsarOpcion);
+        opcion_[i] = b;
+    }
+
+    cancelar_ = boton(this, "Command1(0)", textos::Cancelar, ingles, QRect(80, 176, 73, 25));
+    aceptar_ = boton(this, "Command1(1)", textos::Aceptar, ingles, QRect(160, 176, 73, 25));
+    aceptar_->setDefault(true);
+    connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aceptar_, &QPushButton::clicked, this, &VentanaOpciones::aceptar);
+
+    cargar();
+}
+
+void VentanaOpciones::cargar() {
+    cargando_ = true;
+    cambiado_ = false;
+    // The designed selection, which the stored values then override.
+    opcion_[PorDecena]->setChecked(true);
+    opcion_[Facil]->setChecked(true);
+
+    const auto& almacen = juego_.almacen();
+    // Read as a truth value: anything but "0" means per unit.
+    if (almacen.leer(ajustes::Puntuacion, 0) != "0") opcion_[PorUnidad]->setChecked(true);
+    // The store only hands back "1", "2" or "3", so the index is always a
+    // level button.
+    const int nivel = std::stoi(almacen.leer(ajustes::Dificultad, 1));
+    opcion_[static_cast<std::size_t>(Facil + nivel - 1)]->setChecked(true);
+    cargando_ = false;
+}
+
+void VentanaOpciones::alPulsarOpcion() {
+    // Clicking the button that is already selected counts too: the player
+    // touched the settings, and accepting then asks before ending the game.
+    if (!cargando_) cambiado_ = true;
+}
+
+void VentanaOpciones::aceptar() {
+    if (cambiado_) {
+        const auto respuesta = juego_.pantalla().caja(textos::SeraTerminado.en_idioma(juego_.ingles()),
+                                                      quindor::Caja::OkCancelarExclamacion);
+        if (respuesta != quindor::Respuesta::Ok) {
+            // The choices are dropped. Writing back what the store holds
+            // keeps every meaning and turns a missing key into its default.
+            auto& almacen = juego_.almacen();
+            almacen.escribir(ajustes::Puntuacion, almacen.leer(ajustes::Puntuacion, 0));
+            almacen.escribir(ajustes::Dificultad, almacen.leer(ajustes::Dificultad, 1));
+            reject();
+            return;
+        }
+        // The game ends and the next hand is dealt before the new settings
+        // are stored: a reply the computer makes at once in that hand is
+        // still played at the old level.
+        juego_.abandonar();
+    }
+    escribirSeleccion();
+    accept();
+}
+
+void VentanaOpciones::escribirSeleccion() {
+    auto& almacen = juego_.almacen();
+    // Per unit is stored as a true byte, all bits set.
+    almacen.escribir(ajustes::Puntuacion, opcion_[PorUnidad]->isChecked() ? "255" : "0");
+    for (int nivel = 1; nivel <= 3; ++nivel)
+        if (opcion_[static_cast<std::size_t>(Facil + nivel - 1)]->isChecked()) {
+            almacen.escribir(ajustes::Dificultad, std::to_string(nivel));
+            break;
+        }
+}
+
+void VentanaOpciones::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void mostrarOpciones(quindor::Juego& juego, QWidget* parent) {
+    VentanaOpciones ventana(juego, parent);
+    ventana.exec();
+}

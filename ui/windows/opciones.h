@@ -1,0 +1,59 @@
+// The options dialog: scoring type and the computer's level of play.
+//
+// It reads both settings when it opens and writes them only when accepted.
+// Accepting after the player touched any option first asks, because the new
+// settings end the current game; answering Cancel there drops the choices.
+// Every opening builds a fresh dialog, so it always starts from the store.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QKeyEvent;
+class QPushButton;
+class QRadioButton;
+
+namespace quindor {
+class Juego;
+}
+
+class VentanaOpciones : public QDialog {
+    Q_OBJECT
+
+public:
+    // Builds the dialog in the current language with the stored settings
+    // selected. Nothing is written until the player accepts.
+    VentanaOpciones(quindor::Juego& juego, QWidget* parent);
+
+    // Indices of the option buttons: 0 per unit, 1 per tenth, then the
+    // levels easy, medium, hard at 2, 3, 4 (level = index - 1).
+    static constexpr int PorUnidad = 0;
+    static constexpr int PorDecena = 1;
+    static constexpr int Facil = 2;
+
+protected:
+    // Escape is deliberately inert: the dialog has no key for cancel, so a
+    // stray Escape can never drop the player's choices.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void cargar();
+    void alPulsarOpcion();
+    void aceptar();
+    void escribirSeleccion();
+
+    quindor::Juego& juego_;
+    std::array<QRadioButton*, 5> opcion_{};
+    QPushButton* cancelar_ = nullptr;
+    QPushButton* aceptar_ = nullptr;
+    // True while cargar() sets the option buttons from code.
+    bool cargando_ = false;
+    // True once the player has clicked any option button since opening.
+    bool cambiado_ = false;
+};
+
+// Opens a fresh options dialog modally and returns once it is closed. When a
+// change was accepted the game has already been abandoned and a new one dealt;
+// the caller repaints the board.
+void mostrarOpciones(quindor::Juego& juego, QWidget* parent);

@@ -118,8 +118,13 @@ void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
         idioma_[indice]->setChecked(true);
         return;
     }
+    // Every text is chosen by reading the store, so a language the store
+    // would not take is not switched to: the game stays in one language.
+    if (!juego_.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0")) {
+        idioma_[indice]->setChecked(false);
+        return;
+    }
     idioma_[1 - indice]->setChecked(false);
-    juego_.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0");
     aplicarIdioma(indice == 1);
     juego_.traducirBoton(indice == 1);
     refrescar();

@@ -22,11 +22,17 @@ std::optional<std::string> AlmacenQt::leerCrudo(std::string_view c) const {
 }
 
 bool AlmacenQt::escribir(std::string_view c, std::string_view valor) {
-    QSettings s(QStringLiteral("Quindor"), QStringLiteral("Quindor"));
-    const QFileInfo archivo(s.fileName());
-    if (s.status() == QSettings::AccessError || (archivo.exists() && !archivo.isReadable())) return false;
-    s.setValue(QStringLiteral("Opciones/") + clave(c),
-               QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size())));
-    s.sync();
-    return s.status() != QSettings::AccessError;
+    const QString texto = QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size()));
+    {
+        QSettings s(QStringLiteral("Quindor"), QStringLiteral("Quindor"));
+        const QFileInfo archivo(s.fileName());
+        if (s.status() == QSettings::AccessError || (archivo.exists() && (!archivo.isFile() || !archivo.isReadable())))
+            return false;
+        s.setValue(QStringLiteral("Opciones/") + clave(c), texto);
+        s.sync();
+        if (s.status() == QSettings::AccessError) return false;
+    }
+    // Success means the value can be read back from the store.
+    const QSettings leido(QStringLiteral("Quindor"), QStringLiteral("Quindor"));
+    return leido.value(QStringLiteral("Opciones/") + clave(c)).toString() == texto;
 }

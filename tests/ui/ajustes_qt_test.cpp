@@ -1,0 +1,134 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+
+#include "game/invariantes.h"
+#include "ui/paneles.h"
+#include "ventana.h"
+
+using namespace prueba_ui;
+
+namespace {
+QString archivoAjustes() { return QSettings(QStringLiteral("Quindor"), QStringLiteral("Quindor")).fileName(); }
+
+void escribirArchivo(const QByteArray& contenido) {
+    const QString ruta = archivoAjustes();
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenido);
+}
+
+// Leaves the store's folder as it was before a case that broke it.
+void repararAjustes() {
+    const QString ruta = archivoAjustes();
+    const QString carpeta = QFileInfo(ruta).path();
+    if (QFileInfo(ruta).isDir()) QDir(ruta).removeRecursively();
+    if (QFileInfo(carpeta).isFile()) QFile::remove(carpeta);
+}
+
+QByteArray basura() {
+    QByteArray b;
+    quint32 x = 2463534242u;
+    for (int i = 0; i < 4096; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b.append(static_cast<char>(x & 0xff));
+    }
+    return b;
+}
+
+struct AjustesQt : Ventana {
+    void TearDown() override {
+        Ventana::TearDown();
+        repararAjustes();
+        borrarAjustes();
+    }
+};
+}  // namespace
+
+TEST_F(AjustesQt, DamagedStoresStartASaneGameInSpanish) {
+    struct Caso {
+        const char* nombre;
+        QByteArray archivo;
+        const char* puntuacionTrasEscribir;  // the other key after a language switch
+    };
+    const Caso casos[] = {
+        {"random bytes", basura(), "0"},
+        {"empty file", "", "0"},
+        {"huge value", "[Opciones]\nIdioma=" + QByteArray(10000, '1') + "\nPuntuacion=255\n", "255"},
+        {"byte array", "[Opciones]\nIdioma=@ByteArray(1)\nPuntuacion=255\n", "255"},
+        {"list", "[Opciones]\nIdioma=1, 1\nDificultad=2, 3\n", "0"},
+        {"variant", "[Opciones]\nIdioma=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", "0"},
+        {"language 7", "[Opciones]\nIdioma=7\nPuntuacion=255\nDificultad=3\n", "255"},
+        {"language -1", "[Opciones]\nIdioma=-1\n", "0"},
+        {"out of range", "[Opciones]\nPuntuacion=1\nDificultad=0\n", "0"},
+        {"level 4 and text", "[Opciones]\nDificultad=4\nPuntuacion=abc\n", "0"},
+        {"level x", "[Opciones]\nDificultad=x\nPuntuacion=255\n", "255"},
+        {"no section", "Idioma=1\n", "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribirArchivo(c.archivo);
+        abrir();
+        EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
+        EXPECT_TRUE(v->accionIdioma(0)->isChecked());
+        EXPECT_FALSE(v->accionIdioma(1)->isChecked());
+        EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+        EXPECT_TRUE(quindor::invariantes(*juego).empty());
+        EXPECT_EQ(almacen.leer(ajustes::Dificultad, 1).size(), 1u);
+
+        v->accionIdioma(1)->trigger();
+        EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
+        EXPECT_EQ(almacen.leer(ajustes::Idioma, 0), "1");
+        EXPECT_EQ(almacen.leer(ajustes::Puntuacion, 0), c.puntuacionTrasEscribir);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AjustesQt, UnreadableFileAndUnwritableFolderLeaveTheGameInOneLanguage) {
+    struct Caso {
+        const char* nombre;
+        void (*romper)();
+    };
+    const Caso casos[] = {
+        // A folder where the file should be cannot be read or replaced, even by root.
+        {"unreadable file",
+         [] {
+             QFile::remove(archivoAjustes());
+             QDir().mkpath(archivoAjustes());
+         }},
+        // A file where the folder should be: nothing can be created in it.
+        {"unwritable folder",
+         [] {
+             const QString carpeta = QFileInfo(archivoAjustes()).path();
+             QDir(carpeta).removeRecursively();
+             QFile f(carpeta);
+             (void)f.open(QIODevice::WriteOnly);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.romper();
+        abrir();
+        EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
+        EXPECT_TRUE(quindor::invariantes(*juego).empty());
+        EXPECT_FALSE(almacen.escribir(ajustes::Puntuacion, "255"));
+        v->accionIdioma(1)->trigger();  // the store refuses it: no half-switched game
+        EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
+        EXPECT_TRUE(v->accionIdioma(0)->isChecked());
+        EXPECT_FALSE(v->accionIdioma(1)->isChecked());
+        EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AjustesQt, NothingIsWrittenAtStartUp) {
+    abrir();
+    EXPECT_FALSE(QFileInfo::exists(archivoAjustes()));
+}

@@ -1,0 +1,42 @@
+// The board at device pixel ratio 2: drawn at full resolution, not scaled up.
+// A separate program because the ratio is fixed when the application starts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "ui/ventana.h"
+
+using namespace prueba_ui;
+
+TEST_F(Ventana, BoardIsSharpAtRatioTwo) {
+    abrir();  // the computer opens with 6-6
+    const QImage img = tablero()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_DOUBLE_EQ(img.devicePixelRatio(), 2.0);
+    ASSERT_EQ(img.size(), QSize(1246, 616));
+    const QRgb blanco = qRgb(255, 255, 255), verde = qRgb(0, 192, 0);
+    // The six's top-left pip of the opening tile, logical (250, 131) + 4 x 4.
+    const int x = 2 * 250, y = 2 * 131;
+    EXPECT_EQ(img.pixel(x + 1, y + 1), blanco);   // a round 8 x 8 dot reaches here
+    EXPECT_NE(img.pixel(x, y), blanco);           // its corner is cut
+    EXPECT_EQ(img.pixel(x + 4, y + 4), blanco);
+    EXPECT_EQ(img.pixel(x + 7, y + 3), blanco);   // 8 device pixels wide, not 4
+    EXPECT_NE(img.pixel(x + 8, y + 3), blanco);
+    // Elements keep their logical places.
+    EXPECT_EQ(img.pixel(2 * 247, 2 * 128), qRgb(192, 192, 192));
+    EXPECT_EQ(img.pixel(2 * 247 - 1, 2 * 128), verde);
+    EXPECT_EQ(img.pixel(2 * 8, 2 * 239), qRgb(192, 192, 192));
+    EXPECT_EQ(img.pixel(2 * 8 - 1, 2 * 239), verde);
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -143,7 +143,9 @@ void VentanaPrincipal::centrar() {
     const QScreen* pantalla = screen();
     if (!pantalla) return;
     const QRect disponible = pantalla->geometry();
-    const QSize marco = frameGeometry().size().expandedTo(sizeHint());
+    // The outer size: the board, the menu bar and the frame (known once shown).
+    const QSize marco = QSize(Tablero::Ancho, Tablero::Alto + menuBar()->sizeHint().height()) +
+                        (frameGeometry().size() - geometry().size());
     move(disponible.x() + (disponible.width() - marco.width()) / 2,
          disponible.y() + (disponible.height() - marco.height()) / 2);
 }

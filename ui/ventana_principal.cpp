@@ -58,7 +58,6 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
     });
 
     crearMenus();
-    setWindowIcon(art::iconoVentana());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -156,6 +155,13 @@ void VentanaPrincipal::refrescar() {
     totales_->mostrar(qs(juego_.hoja.Label4[0]), qs(juego_.hoja.Label4[1]));
     pozo_->update();
     tablero_->update();
+}
+
+void VentanaPrincipal::showEvent(QShowEvent* ev) {
+    QMainWindow::showEvent(ev);
+    // The icon is painted once the board is on screen, not before it.
+    if (windowIcon().isNull())
+        QTimer::singleShot(0, this, [this] { setWindowIcon(art::iconoVentana()); });
 }
 
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLinearGradient>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -445,15 +446,33 @@ QPixmap pixmap(QSize logico, qreal dpr, const std::function<void(QPainter&)>& pi
     return pm;
 }
 
-QIcon iconoVentana() {
-    QIcon i;
-    for (int lado : {16, 24, 32, 48, 64, 128, 256})
-        i.addPixmap(pixmap(QSize(lado, lado), 1, [lado](QPainter& p) {
-            p.scale(lado / 32.0, lado / 32.0);
+namespace {
+// Paints the window icon at whatever size and ratio is asked for, when it is
+// asked for: nothing is drawn ahead of need.
+class MotorIcono : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
+        p->save();
+        p->translate(r.topLeft());
+        p->scale(r.width() / 32.0, r.height() / 32.0);
+        icono(*p);
+        p->restore();
+    }
+    QPixmap pixmap(const QSize& tam, QIcon::Mode, QIcon::State) override {
+        return art::pixmap(tam, 1, [tam](QPainter& p) {
+            p.scale(tam.width() / 32.0, tam.height() / 32.0);
             icono(p);
-        }));
-    return i;
-}
+        });
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+    // QIcon owns its engine and copies it through clone().
+    QIconEngine* clone() const override { return new MotorIcono(*this); }
+};
+}  // namespace
+
+QIcon iconoVentana() { return QIcon(new MotorIcono); }  // QIcon takes ownership
 
 const QPixmap& Stock::cara(int valor, qreal dpr) {
     QPixmap& pm = juegos_[dpr].caras.at(static_cast<std::size_t>(valor));

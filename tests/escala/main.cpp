@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
+#include "ui/entorno.h"
 #include "ui/ventana.h"
 
 using namespace prueba_ui;
@@ -31,12 +31,8 @@ TEST_F(Ventana, BoardIsSharpAtRatioTwo) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    QTemporaryDir config;
-    QTemporaryDir runtime;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    EntornoPrueba entorno;
     qputenv("QT_SCALE_FACTOR", "2");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

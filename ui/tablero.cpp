@@ -57,7 +57,11 @@ int Tablero::elementoEn(QPoint p) const {
 }
 
 void Tablero::mousePressEvent(QMouseEvent* ev) {
-    if (arrastrando() || !juego_.aceptaJugador()) return;
+    // A second press during a drag is another button of the same gesture;
+    // with no other button held, the drag's release was lost.
+    if (arrastrando() && (ev->buttons() & ~ev->button()) != Qt::NoButton) return;
+    if (arrastrando()) terminarArrastre();
+    if (!juego_.aceptaJugador()) return;
     const int i = elementoEn(ev->position().toPoint());
     if (i == 0) return;
     manoSlot_ = (i + 1) / 2;
@@ -71,6 +75,10 @@ void Tablero::mousePressEvent(QMouseEvent* ev) {
 
 void Tablero::mouseMoveEvent(QMouseEvent* ev) {
     if (!arrastrando()) return;
+    if (ev->buttons() == Qt::NoButton) {  // the release went elsewhere
+        terminarArrastre();
+        return;
+    }
     sobreSlot(slotEn(ev->position().toPoint()));
 }
 

@@ -29,6 +29,9 @@ public:
     // The player's half-tile element under a point, or 0.
     int elementoEn(QPoint p) const;
     bool arrastrando() const { return manoSlot_ != 0; }
+    // Drops a drag whose release will never come (a window opened over the
+    // board took it): the tile goes back, the pointer is restored.
+    void cancelarArrastre() { terminarArrastre(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -157,11 +157,21 @@ void VentanaPrincipal::refrescar() {
     tablero_->update();
 }
 
+bool VentanaPrincipal::event(QEvent* ev) {
+    // A window opening over the board takes the mouse: a drag under way ends.
+    if (ev->type() == QEvent::WindowBlocked) tablero_->cancelarArrastre();
+    return QMainWindow::event(ev);
+}
+
 void VentanaPrincipal::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
-    // The icon is painted once the board is on screen, not before it.
-    if (windowIcon().isNull())
-        QTimer::singleShot(0, this, [this] { setWindowIcon(art::iconoVentana()); });
+    if (!windowIcon().isNull()) return;
+    // The icon is painted once the board is on screen, not before it; and the
+    // window is centred again now that its frame is known.
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(art::iconoVentana());
+        centrar();
+    });
 }
 
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {

@@ -49,6 +49,7 @@ public:
     QMenu* menuAyuda() const { return menuAyuda_; }
 
 protected:
+    bool event(QEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
 

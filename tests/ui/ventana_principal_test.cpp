@@ -195,3 +195,24 @@ TEST_F(Ventana, CloseBoxAsksAndNoKeepsTheBoard) {
     si.responder("Sí");
     EXPECT_TRUE(v->close());
 }
+
+TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
+    abrir();
+    prueba::ponerExtremos(*juego, 1, 4);
+    prueba::ponerMano(*juego, {{2, 4}, {0, 0}});
+    v->refrescar();
+    const auto der = *buscarLibres(juego->linea, Lado::Derecho);
+    const QPoint libre(juego->linea.Jugada[der.interior].Left + 10, juego->linea.Jugada[der.interior].Top + 10);
+    QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(18, 249));
+    ASSERT_TRUE(tablero()->arrastrando());
+    Respondedor r;
+    r.responder("No");
+    v->accionMenu1(0)->trigger();  // the release is lost under the question
+    EXPECT_TRUE(r.visto);
+    EXPECT_FALSE(tablero()->arrastrando());
+    EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));
+    // A plain click on the free slot afterwards lays nothing.
+    QTest::mouseClick(tablero(), Qt::LeftButton, {}, libre);
+    EXPECT_EQ(cuantas(juego->Mano), 2);
+    EXPECT_EQ(juego->linea.UltJugada, 5);
+}

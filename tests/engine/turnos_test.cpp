@@ -253,3 +253,19 @@ TEST(Computadora, PassSetsPasaronBeforeItsNotice) {
     EXPECT_EQ(pantalla.pasaron, std::vector<int>{-1});
     EXPECT_EQ(pantalla.hojas, 0);
 }
+
+TEST_F(Abierta, NewGameDuringTheHandOffCancelsIt) {
+    m.ponerExtremos(6, 6);
+    m.ponerMano({{2, 6}, {0, 6}, {1, 1}});
+    ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
+    ASSERT_TRUE(j.Timer1);
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);  // the computer opens the new hand
+    j.nuevoJuego();
+    EXPECT_FALSE(j.Timer1);
+    EXPECT_FALSE(m.pantalla.espera);
+    const auto manoCom = j.Mano_Com;
+    j.Timer1_Timer();  // the old tick arrives late: the computer must not move out of turn
+    EXPECT_EQ(cuantas(j.Mano_Com), cuantas(manoCom));
+    EXPECT_EQ(j.linea.UltJugada, 5);
+    EXPECT_TRUE(j.aceptaJugador());
+}

@@ -102,6 +102,9 @@ public:
     Pantalla& pantalla() { return pantalla_; }
 
 private:
+    // Hides the next boneyard picture and puts a random undrawn tile in the
+    // hand's first free slot, which it returns.
+    int sacarDelPozo(ManoFichas& mano);
     void crearMano(int k);
     void crearCom(int k);
 

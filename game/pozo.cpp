@@ -11,13 +11,16 @@ void contarPedida(std::uint8_t& pedidas, std::string& boton, bool ingles) {
 }
 }  // namespace
 
+int Juego::sacarDelPozo(ManoFichas& mano) {
+    Quedan[Pedidas] = false;
+    const int k = primeraLibre(mano);
+    mano[k] = tomarAlAzar(Fichas, azar_);
+    return k;
+}
+
 void Juego::pedirJugador() {
     if (Pedidas >= PedidasMax) return;  // the button passes by then
-    Quedan[Pedidas] = false;
-    const Ficha f = tomarAlAzar(Fichas, azar_);
-    const int k = primeraLibre(Mano);
-    Mano[k] = f;
-    crearMano(k);
+    crearMano(sacarDelPozo(Mano));
     contarPedida(Pedidas, Boton, ingles());
 }
 
@@ -27,11 +30,7 @@ void Juego::Pedir_Com(std::uint8_t& resultado) {
         resultado = 1;
         return;
     }
-    Quedan[Pedidas] = false;
-    const Ficha f = tomarAlAzar(Fichas, azar_);
-    const int k = primeraLibre(Mano_Com);
-    Mano_Com[k] = f;
-    crearCom(k);
+    crearCom(sacarDelPozo(Mano_Com));
     contarPedida(Pedidas, Boton, ingles());
 }
 

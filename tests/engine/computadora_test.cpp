@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/invariantes.h"
-#include "mesa.h"
+#include "abierta.h"
 #include "tools/autojugador.h"
 
 using namespace quindor;
 using prueba::Mesa;
 using prueba::Par;
 
-namespace {
-struct TurnoCom : ::testing::Test {
-    Mesa m;
-    Juego& j = m.juego;
-    void SetUp() override {
-        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
-        j.iniciar();  // the computer opens with 6-6
-    }
-};
-}  // namespace
+using TurnoCom = prueba::Abierta;
 
 TEST_F(TurnoCom, LayingTable) {
     struct Caso {

@@ -1,32 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/invariantes.h"
-#include "mesa.h"
+#include "abierta.h"
 
 using namespace quindor;
 using prueba::Mesa;
 using prueba::Par;
 
-namespace {
-// The computer opens with 6-6; the player moves next.
-struct Abierta : ::testing::Test {
-    Mesa m;
-    Juego& j = m.juego;
-    void SetUp() override {
-        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
-        j.iniciar();
-    }
-    int slotsDe(Lado lado, bool exterior) {
-        const auto par = *buscarLibres(j.linea, lado);
-        return exterior ? par.exterior : par.interior;
-    }
-    void agotarPozo() {
-        j.Pedidas = PedidasMax;
-        for (int i = 0; i < PedidasMax; ++i) j.Quedan[i] = false;
-        j.Boton = "Paso";
-    }
-};
-}  // namespace
+using Abierta = prueba::Abierta;
 
 TEST(Apertura, WhoHoldsTheOpeningTile) {
     struct Caso {

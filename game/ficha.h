@@ -15,6 +15,7 @@ struct Ficha {
     std::uint8_t A = Vacio;
     std::uint8_t B = Vacio;
     std::uint8_t Usada = 0;  // in the set only: 1 once dealt or drawn
+    friend constexpr bool operator==(const Ficha&, const Ficha&) = default;
 };
 
 // The set, indexed 1..28 in canonical order (A rising, then B from A up).

@@ -47,10 +47,9 @@ void Juego::Command1_Click() {
 }
 
 void Juego::traducirBoton(bool aIngles) {
-    if (aIngles)
-        Boton = Boton == textos::Paso.es ? textos::Paso.en : textos::PedirFicha.en;
-    else
-        Boton = Boton == textos::PedirFicha.en ? textos::PedirFicha.es : textos::Paso.es;
+    // The mode is read from the caption in either language: the store may
+    // have been changed behind this window's back.
+    Boton = (botonPide() ? textos::PedirFicha : textos::Paso).en_idioma(aIngles);
 }
 
 }  // namespace quindor

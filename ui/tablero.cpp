@@ -42,6 +42,9 @@ void Tablero::paintEvent(QPaintEvent*) {
 }
 
 int Tablero::slotEn(QPoint p) const {
+    // A scroll arrow or a panel lies on top of the line and takes the pointer
+    // itself: the slot beneath it can be neither hovered nor dropped on.
+    if (childAt(p)) return -1;
     const auto& j = juego_.linea.Jugada;
     for (int s = 0; s < static_cast<int>(j.size()); ++s)
         if (j[s].Visible && QRect(j[s].Left, j[s].Top, Medio, Medio).contains(p)) return s;

@@ -24,7 +24,8 @@ public:
     // the widgets that mirror the engine.
     void alMover(std::function<void()> f) { alMover_ = std::move(f); }
 
-    // The line slot under a point, or -1 (hidden slots take no drag events).
+    // The line slot under a point, or -1 (hidden slots, and slots covered by
+    // a child widget, take no drag events).
     int slotEn(QPoint p) const;
     // The player's half-tile element under a point, or 0.
     int elementoEn(QPoint p) const;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 #include "game/juego.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
@@ -53,6 +55,10 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
     connect(&timer1_, &QTimer::timeout, this, [this] {
+        if (ventanasDelJugador_ > 0) {
+            tickRetenido_ = true;
+            return;
+        }
         juego_.Timer1_Timer();
         refrescar();
     });
@@ -73,8 +79,10 @@ void VentanaPrincipal::crearMenus() {
     menu1_[3] = menuJuego_->addAction(QString());
     menu1_[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(menu1_[0], &QAction::triggered, this, [this] {
-        juego_.nuevoJuego();
-        refrescar();
+        abrirDelJugador([this] {
+            juego_.nuevoJuego();
+            return true;
+        });
     });
     connect(menu1_[1], &QAction::triggered, this, &VentanaPrincipal::centrar);
     connect(menu1_[3], &QAction::triggered, this, &QWidget::close);
@@ -83,8 +91,10 @@ void VentanaPrincipal::crearMenus() {
     opciones_ = menuConfig_->addAction(QString());
     connect(opciones_, &QAction::triggered, this, [this] {
         refrescar();
-        mostrarOpciones(juego_, this);
-        refrescar();
+        abrirDelJugador([this] {
+            mostrarOpciones(juego_, this);
+            return true;
+        });
     });
 
     menuIdioma_ = menuBar()->addMenu(qs(textos::MenuIdioma));
@@ -97,7 +107,12 @@ void VentanaPrincipal::crearMenus() {
 
     menuAyuda_ = menuBar()->addMenu(qs(textos::MenuAyuda));
     acerca_ = menuAyuda_->addAction(QString());
-    connect(acerca_, &QAction::triggered, this, [this] { mostrarAcerca(this, juego_.ingles()); });
+    connect(acerca_, &QAction::triggered, this, [this] {
+        abrirDelJugador([this] {
+            mostrarAcerca(this, juego_.ingles());
+            return true;
+        });
+    });
 }
 
 void VentanaPrincipal::aplicarIdioma(bool ingles) {
@@ -176,9 +191,25 @@ void VentanaPrincipal::showEvent(QShowEvent* ev) {
 
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
     const bool ingles = juego_.ingles();
-    const auto r = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles);
-    if (r == Respuesta::Si)
+    bool salir = false;
+    abrirDelJugador([&] {
+        salir = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles) ==
+                Respuesta::Si;
+        // Leaving: a reply held back by the question is never played.
+        return !salir;
+    });
+    if (salir)
         ev->accept();
     else
         ev->ignore();
+}
+
+void VentanaPrincipal::abrirDelJugador(const std::function<bool()>& abrir) {
+    ++ventanasDelJugador_;
+    const bool seguir = abrir();
+    if (--ventanasDelJugador_ > 0) return;
+    // Timer1_Timer plays only a hand-off still pending: after a new game or
+    // accepted options the abandoned hand's reply is gone.
+    if (std::exchange(tickRetenido_, false) && seguir) juego_.Timer1_Timer();
+    refrescar();
 }

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 
 #include "ui/art/pintura.h"
 
@@ -57,6 +58,11 @@ private:
     void crearMenus();
     void aplicarIdioma(bool ingles);
     void cambiarIdioma(int indice, bool marcado);
+    // Runs abrir, which opens a window of the player's (New game, Options,
+    // About, the exit question). A hand-off tick that falls while it is open
+    // is held back, so the computer never moves under it; when the last such
+    // window closes and abrir returned true, the held reply is played at once.
+    void abrirDelJugador(const std::function<bool()>& abrir);
 
     quindor::Juego& juego_;
     art::Stock stock_;
@@ -66,6 +72,8 @@ private:
     QPushButton* flechas_[2];
     VentanaHoja* hoja_;
     QTimer timer1_;
+    int ventanasDelJugador_ = 0;
+    bool tickRetenido_ = false;
     QMenu* menuJuego_ = nullptr;
     QMenu* menuConfig_ = nullptr;
     QMenu* menuIdioma_ = nullptr;

@@ -143,10 +143,14 @@ TEST(Boneyard, LanguageSwitchKeepsTheButtonsMode) {
     Juego& j = m.juego;
     struct Caso { const char* antes; bool aIngles; const char* despues; };
     for (auto c : {Caso{"Pedir ficha", true, "Take a piece"}, Caso{"Paso", true, "Pass"},
-                   Caso{"Take a piece", false, "Pedir ficha"}, Caso{"Pass", false, "Paso"}}) {
+                   Caso{"Take a piece", false, "Pedir ficha"}, Caso{"Pass", false, "Paso"},
+                   // The caption already in the target language: the store was
+                   // switched by another copy of the game or by hand.
+                   Caso{"Pedir ficha", false, "Pedir ficha"}, Caso{"Paso", false, "Paso"},
+                   Caso{"Take a piece", true, "Take a piece"}, Caso{"Pass", true, "Pass"}}) {
         j.Boton = c.antes;
         j.traducirBoton(c.aIngles);
-        EXPECT_EQ(j.Boton, c.despues);
+        EXPECT_EQ(j.Boton, c.despues) << c.antes << (c.aIngles ? " -> en" : " -> es");
     }
 }
 

@@ -2,10 +2,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "game/invariantes.h"
 #include "ui/paneles.h"
+#include "modal.h"
 #include "ventana.h"
 
 using namespace prueba_ui;
@@ -126,6 +129,50 @@ TEST_F(AjustesQt, UnreadableFileAndUnwritableFolderLeaveTheGameInOneLanguage) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(AjustesQt, AcceptedOptionsTheStoreRefusesKeepTheGameAndSaySo) {
+    abrir();
+    // A folder where the file should be: the store takes no write (and reads
+    // nothing, so every text is Spanish).
+    QFile::remove(archivoAjustes());
+    QDir().mkpath(archivoAjustes());
+    juego->hoja.anotar(9, 4);
+    v->refrescar();
+    const auto mano = juego->Mano;
+    const auto manoCom = juego->Mano_Com;
+    const int ronda = juego->hoja.Ronda;
+    bool preguntado = false;
+    QString tituloAviso;
+    bool opcionesAbiertas = false;
+    alAbrirModal([&](QWidget* w) {
+        w->findChild<QRadioButton*>(QStringLiteral("Option1(4)"))->click();
+        alAbrirModal(
+            [&](QWidget* caja) {
+                preguntado = true;
+                qobject_cast<QMessageBox*>(caja)->button(QMessageBox::Ok)->click();
+            },
+            5000, cajaCon(QStringLiteral("El juego actual sera terminado para reflejar los cambios")));
+        alAbrirModal(
+            [&](QWidget* caja) {
+                tituloAviso = caja->windowTitle();
+                opcionesAbiertas = w->isVisible();
+                qobject_cast<QMessageBox*>(caja)->button(QMessageBox::Ok)->click();
+            },
+            5000, cajaCon(QStringLiteral("No se pudieron guardar las opciones")));
+        w->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
+    });
+    v->accionOpciones()->trigger();
+    EXPECT_TRUE(preguntado);
+    EXPECT_EQ(tituloAviso, v->windowTitle()) << "the player is told, over the dialog";
+    EXPECT_TRUE(opcionesAbiertas);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog closed";
+    // The game is exactly as it was.
+    EXPECT_EQ(juego->hoja.Label4[0], "9");
+    EXPECT_EQ(juego->hoja.Label4[1], "4");
+    EXPECT_EQ(juego->hoja.Ronda, ronda);
+    EXPECT_TRUE(juego->Mano == mano);
+    EXPECT_TRUE(juego->Mano_Com == manoCom);
 }
 
 TEST_F(AjustesQt, NothingIsWrittenAtStartUp) {

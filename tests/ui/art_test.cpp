@@ -269,3 +269,9 @@ TEST(Arte, FacesSmileAndFrownDifferently) {
     const QImage no = pinta(art::TamCaja, 1, [](QPainter& p) { art::carita(p, false); });
     EXPECT_NE(si, no);
 }
+
+TEST(Arte, NoticeBubbleIsWhiteInsideItsBlackOutline) {
+    const QImage im = pinta(art::TamBurbuja, 1, [](QPainter& p) { art::burbuja(p); });
+    EXPECT_EQ(im.pixelColor(72, 20), QColor(Qt::white));
+    EXPECT_EQ(im.pixelColor(120, 30), QColor(Qt::white));
+}

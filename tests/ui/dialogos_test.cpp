@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -212,7 +213,9 @@ TEST(Opciones, AcceptingWritesAndEndsTheGameOnlyAfterAConfirmedChange) {
                         : std::vector<std::string>{};
         EXPECT_EQ(m.pantalla.cajas, preguntas);
         EXPECT_EQ(m.almacen.valores, c.despues);
-        EXPECT_EQ(m.almacen.escrituras, 2);
+        // A confirmed change first writes back what is stored, to learn that
+        // the store takes writes before the game is thrown away.
+        EXPECT_EQ(m.almacen.escrituras, c.respuesta == Respuesta::Ok ? 4 : 2);
         if (c.reinicia) {
             EXPECT_EQ(m.juego.hoja.Label4[0], "0");
             EXPECT_EQ(m.juego.hoja.Label4[1], "0");
@@ -257,13 +260,28 @@ TEST(Opciones, SitsAtItsPlaceAndNoCaptionIsClipped) {
         SCOPED_TRACE(idioma);
         Mesa m(Valores{{"Idioma", idioma}});
         bool defecto = false;
-        std::vector<std::pair<QRect, QSize>> opciones;
+        struct Opcion {
+            QRect lugar;
+            QSize indicador;
+            int alto;   // of the caption's text
+            int ancho;  // indicator, spacing and caption
+        };
+        std::vector<Opcion> opciones;
         Vista v;
         alAbrirModal([&](QWidget* w) {
             v.abierta = true;
             v.geometria = w->geometry();
             defecto = w->findChild<QPushButton*>("Command1(1)")->isDefault();
-            for (int i = 0; i < 5; ++i) opciones.emplace_back(opcion(w, i)->geometry(), opcion(w, i)->sizeHint());
+            for (int i = 0; i < 5; ++i) {
+                const QRadioButton* b = opcion(w, i);
+                const QStyle* st = b->style();
+                const QSize ind(st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b),
+                                st->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, b));
+                const int texto = b->fontMetrics().horizontalAdvance(b->text());
+                opciones.push_back({b->geometry(), ind, b->fontMetrics().height(),
+                                    ind.width() + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b) +
+                                        texto});
+            }
             salir(w, Salida::Cancelar, v);
         });
         mostrarOpciones(m.juego, nullptr);
@@ -272,15 +290,14 @@ TEST(Opciones, SitsAtItsPlaceAndNoCaptionIsClipped) {
         EXPECT_EQ(v.geometria.topLeft(), QPoint(152, 102));
         EXPECT_EQ(v.geometria.size(), QSize(243, 211));
         EXPECT_TRUE(defecto);
-        const int tops[5] = {24, 40, 24, 40, 56};  // designed rows, 13 px high
+        const int tops[5] = {24, 40, 24, 40, 56};  // designed rows, 13 px high, no shared pixel
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
-            const auto& [lugar, pide] = opciones[static_cast<std::size_t>(i)];
-            EXPECT_EQ(lugar.x(), 16);
-            EXPECT_GE(lugar.width(), pide.width());
-            EXPECT_GE(lugar.height(), pide.height());
-            EXPECT_NEAR(lugar.center().y(), tops[i] + 6, 1);
-            EXPECT_LE(lugar.right(), 225 - 2) << "inside its group";
+            const Opcion& o = opciones[static_cast<std::size_t>(i)];
+            EXPECT_EQ(o.lugar, QRect(16, tops[i], 97, 13));
+            EXPECT_LE(o.indicador.height(), 13) << "the indicator is whole";
+            EXPECT_LE(o.alto, 13) << "the caption is not cut";
+            EXPECT_LE(o.ancho, 97) << "the caption is not cut";
         }
     }
 }

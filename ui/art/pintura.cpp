@@ -323,7 +323,7 @@ void burbuja(QPainter& p) {
     cola.closeSubpath();
     forma = forma.united(cola);
     p.setPen(QPen(Negro, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(255, 255, 240));
+    p.setBrush(Qt::white);
     p.drawPath(forma);
     p.restore();
 }

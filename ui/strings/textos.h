@@ -47,6 +47,8 @@ inline constexpr Par TieneFichas{"Ud. tiene fichas que se pueden jugar",
                                  "You have pieces that can be played"};
 inline constexpr Par SeraTerminado{"El juego actual sera terminado para reflejar los cambios",
                                    "The current game will be terminated"};
+inline constexpr Par OpcionesNoGuardadas{"No se pudieron guardar las opciones",
+                                         "The options could not be saved"};
 
 // The computer's notices
 inline constexpr Par AvisoPaso{"Paso", "I Pass"};

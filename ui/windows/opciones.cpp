@@ -2,10 +2,10 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <string>
 
 #include "game/juego.h"
@@ -14,11 +14,19 @@
 
 namespace {
 
-// The size every option button is laid out for. A radio indicator plus its
-// caption can need more than this in some styles and fonts; the button then
-// grows to the right and keeps its vertical centre, so its caption never
-// clips and the rows keep their spacing.
+// The place and size of every option button. The rows are 16 pixels apart,
+// so at 13 pixels high neighbouring buttons never share a pixel of hit area.
 constexpr QSize TamOpcion{97, 13};
+
+// Fits a radio indicator into the button's 13-pixel height; everything else
+// is the application's style.
+class EstiloOpcion : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
+        if (m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight) return TamOpcion.height();
+        return QProxyStyle::pixelMetric(m, opt, w);
+    }
+};
 
 // An option button that answers a click anywhere in its area, not only on
 // the indicator and the caption: the area is wider than most captions, and a
@@ -30,13 +38,6 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
-
-void colocarOpcion(QRadioButton* b, int x, int y) {
-    const QSize pide = b->sizeHint();
-    const int alto = std::max(TamOpcion.height(), pide.height());
-    const int ancho = std::max(TamOpcion.width(), pide.width());
-    b->setGeometry(x, y - (alto - TamOpcion.height()) / 2, ancho, alto);
-}
 
 QPushButton* boton(QWidget* padre, const char* nombre, const textos::Par& texto, bool ingles,
                    const QRect& lugar) {
@@ -81,6 +82,8 @@ VentanaOpciones::VentanaOpciones(quindor::Juego& juego, QWidget* parent)
         {frame2, textos::Medio, 40},
         {frame2, textos::Dificil, 56},
     }};
+    auto* estilo = new EstiloOpcion;
+    estilo->setParent(this);
     for (std::size_t i = 0; i < opciones.size(); ++i) {
         // Siblings inside one group are mutually exclusive, so each group
         // always has exactly one selected button.
@@ -89,7 +92,8 @@ VentanaOpciones::VentanaOpciones(quindor::Juego& juego, QWidget* parent)
         // Set explicitly: the group's bold caption font would otherwise
         // propagate to its buttons.
         b->setFont(fuentes::msSans(8.25));
-        colocarOpcion(b, 16, opciones[i].y);
+        b->setStyle(estilo);
+        b->setGeometry(QRect(QPoint(16, opciones[i].y), TamOpcion));
         connect(b, &QRadioButton::clicked, this, &VentanaOpciones::alPulsarOpcion);
         opcion_[i] = b;
     }
@@ -128,14 +132,20 @@ void VentanaOpciones::alPulsarOpcion() {
 
 void VentanaOpciones::aceptar() {
     if (cambiado_) {
-        const auto respuesta = juego_.pantalla().caja(textos::SeraTerminado.en_idioma(juego_.ingles()),
-                                                      quindor::Caja::OkCancelarExclamacion);
+        const bool ingles = juego_.ingles();
+        const auto respuesta =
+            juego_.pantalla().caja(textos::SeraTerminado.en_idioma(ingles), quindor::Caja::OkCancelarExclamacion);
         if (respuesta != quindor::Respuesta::Ok) {
             // The choices are dropped. Writing back what the store holds
             // keeps every meaning and turns a missing key into its default.
-            auto& almacen = juego_.almacen();
-            almacen.escribir(ajustes::Puntuacion, almacen.leer(ajustes::Puntuacion, 0));
-            almacen.escribir(ajustes::Dificultad, almacen.leer(ajustes::Dificultad, 1));
+            reescribirGuardados();
+            reject();
+            return;
+        }
+        // The game is thrown away only for settings that will hold: a store
+        // that refuses writes keeps the game, and the player is told.
+        if (!reescribirGuardados()) {
+            juego_.pantalla().caja(textos::OpcionesNoGuardadas.en_idioma(ingles), quindor::Caja::OkExclamacion);
             reject();
             return;
         }
@@ -146,6 +156,13 @@ void VentanaOpciones::aceptar() {
     }
     escribirSeleccion();
     accept();
+}
+
+bool VentanaOpciones::reescribirGuardados() {
+    auto& almacen = juego_.almacen();
+    const bool puntuacion = almacen.escribir(ajustes::Puntuacion, almacen.leer(ajustes::Puntuacion, 0));
+    const bool dificultad = almacen.escribir(ajustes::Dificultad, almacen.leer(ajustes::Dificultad, 1));
+    return puntuacion && dificultad;
 }
 
 void VentanaOpciones::escribirSeleccion() {

@@ -42,6 +42,9 @@ private:
     void alPulsarOpcion();
     void aceptar();
     void escribirSeleccion();
+    // Writes both settings back as the store holds them; false when the
+    // store did not take them.
+    bool reescribirGuardados();
 
     quindor::Juego& juego_;
     std::array<QRadioButton*, 5> opcion_{};

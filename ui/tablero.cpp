@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "game/juego.h"
+#include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 
 using namespace quindor;
@@ -20,6 +21,7 @@ Tablero::Tablero(Juego& juego, art::Stock& stock, QWidget* padre)
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    accesible::seguir(*this);
 }
 
 void Tablero::paintEvent(QPaintEvent*) {
@@ -113,7 +115,7 @@ void Tablero::mouseReleaseEvent(QMouseEvent* ev) {
     update();
 }
 
-// ---- keyboard
+// ---- keyboard and screen reader
 
 void Tablero::keyPressEvent(QKeyEvent* ev) {
     if (!teclado_->tecla(ev)) QWidget::keyPressEvent(ev);
@@ -133,4 +135,5 @@ void Tablero::focusOutEvent(QFocusEvent* ev) {
 
 void Tablero::posicionCambio() {
     teclado_->ajustar();
+    accesible::posicionCambio(*this, juego_);
 }

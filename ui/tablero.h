@@ -35,13 +35,14 @@ public:
     // board took it): the tile goes back, the pointer is restored.
     void cancelarArrastre() { terminarArrastre(); }
 
-    // ---- keyboard (ui/teclado.h)
+    // ---- keyboard and screen reader (ui/teclado.h, ui/tablero_accesible.h)
     Teclado& teclado() const { return *teclado_; }
+    const quindor::Juego& juego() const { return juego_; }
     // Tells the window that a move was made, as a drop does.
     void movido() {
         if (alMover_) alMover_();
     }
-    // The position changed: the selection follows.
+    // The position changed: the selection and the screen reader follow.
     void posicionCambio();
 
 protected:

@@ -68,7 +68,7 @@ public:
     Foto foto;
     QString anuncio;
     std::array<QString, TableroAccesible::Fijos> nombres;
-    int fichas = -1;
+    std::vector<std::pair<QString, QString>> fichas;  // name and description per hand slot
 };
 
 Relato* buscarRelato(const Tablero& tablero) {
@@ -81,10 +81,12 @@ class Elemento : public QAccessibleInterface {
 public:
     Elemento(Tablero* tablero, TableroAccesible::Tipo tipo, int k) : tablero_(tablero), tipo_(tipo), k_(k) {}
 
-    bool isValid() const override {
+    // An item lives as long as its board, so that the removal of a tile's
+    // item can still be told; a tile item beyond the hand reads empty.
+    bool isValid() const override { return !tablero_.isNull(); }
+    bool presente() const {
         if (!tablero_) return false;
-        if (tipo_ != TableroAccesible::Tipo::Ficha) return true;
-        return k_ <= cuantas(tablero_->juego().Mano);
+        return tipo_ != TableroAccesible::Tipo::Ficha || k_ <= cuantas(tablero_->juego().Mano);
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return padre() ? padre()->window() : nullptr; }
@@ -100,7 +102,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
-        if (!isValid()) return {};
+        if (!presente()) return {};
         const Juego& j = tablero_->juego();
         const bool en = j.ingles();
         using T = TableroAccesible::Tipo;
@@ -126,7 +128,7 @@ public:
     }
 
     QRect rect() const override {
-        if (!isValid()) return {};
+        if (!presente()) return {};
         return QRect(tablero_->mapToGlobal(local().topLeft()), local().size());
     }
 
@@ -140,7 +142,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!isValid()) {
+        if (!presente()) {
             s.invalid = true;
             return s;
         }
@@ -301,12 +303,23 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
     if (!iface) return;
     using T = TableroAccesible::Tipo;
 
-    // Tiles come and go: the items from the first that changed are recreated.
+    // A tile item stands for a hand slot: when tiles come and go, the items
+    // past the end are created or removed, and the others may read anew.
     const int n = iface->fichas();
-    if (n != r.fichas) {
-        for (int k = std::min(n, std::max(r.fichas, 0)) + 1; k <= std::max(n, r.fichas); ++k)
-            enviar(iface->elemento(T::Ficha, k), k <= n ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
-        r.fichas = n;
+    const int antes = static_cast<int>(r.fichas.size());
+    for (int k = n + 1; k <= antes; ++k) enviar(iface->elemento(T::Ficha, k), QAccessible::ObjectDestroyed);
+    r.fichas.resize(n);
+    for (int k = 1; k <= n; ++k) {
+        QAccessibleInterface* item = iface->elemento(T::Ficha, k);
+        const std::pair<QString, QString> ahora{item->text(QAccessible::Name), item->text(QAccessible::Description)};
+        auto& visto = r.fichas[k - 1];
+        if (k > antes) {
+            enviar(item, QAccessible::ObjectCreated);
+        } else {
+            if (ahora.first != visto.first) enviar(item, QAccessible::NameChanged);
+            if (ahora.second != visto.second) enviar(item, QAccessible::DescriptionChanged);
+        }
+        visto = ahora;
     }
     const T fijos[] = {T::ExtremoIzquierdo, T::ExtremoDerecho, T::Com, T::Pozo};
     for (int i = 0; i < 4; ++i) {

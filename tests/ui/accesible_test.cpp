@@ -167,6 +167,12 @@ TEST_F(Accesible, TheComputersMovesAreAnnouncedInBothLanguages) {
         tecla(Qt::Key_Return);
         ASSERT_EQ(cuantas(juego->Mano), 1);
         EXPECT_TRUE(nombres(QAccessible::AlertMessage).isEmpty()) << "the player's own move is not announced";
+        // The first item now stands for 0-0 and says so; the second is gone.
+        EXPECT_EQ(nombres(QAccessible::ListItem), QStringList{"0-0"});
+        int quitadas = 0;
+        for (const Suceso& s : sucesos)
+            quitadas += s.tipo == QAccessible::ObjectDestroyed && s.rol == QAccessible::ListItem;
+        EXPECT_EQ(quitadas, 1);
         esperarCom();
         EXPECT_EQ(extremos().first, 2);
         const QStringList esperados =

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "game/juego.h"
+#include "ui/tablero_accesible.h"
+#include "ui/teclado.h"
 
 using namespace quindor;
 
@@ -15,10 +17,11 @@ QRect caja(const Elemento& e, int ancho) { return QRect(e.Left, e.Top, ancho, Me
 }  // namespace
 
 Tablero::Tablero(Juego& juego, art::Stock& stock, QWidget* padre)
-    : QWidget(padre), juego_(juego), stock_(stock) {
+    : QWidget(padre), juego_(juego), stock_(stock), teclado_(new Teclado(juego, *this)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    accesible::seguir(*this);
 }
 
 void Tablero::paintEvent(QPaintEvent*) {
@@ -39,6 +42,7 @@ void Tablero::paintEvent(QPaintEvent*) {
         if (e) pinta(*e);
     for (const auto& e : juego_.Image6)
         if (e) pinta(*e);
+    teclado_->pintar(p, dpr);
 }
 
 int Tablero::slotEn(QPoint p) const {
@@ -60,6 +64,7 @@ int Tablero::elementoEn(QPoint p) const {
 }
 
 void Tablero::mousePressEvent(QMouseEvent* ev) {
+    teclado_->ocultar();
     // A second press during a drag is another button of the same gesture;
     // with no other button held, the drag's release was lost.
     if (arrastrando() && (ev->buttons() & ~ev->button()) != Qt::NoButton) return;
@@ -111,4 +116,27 @@ void Tablero::mouseReleaseEvent(QMouseEvent* ev) {
     terminarArrastre();
     if (s >= 0 && juego_.soltar(k, s) && alMover_) alMover_();
     update();
+}
+
+// ---- keyboard and screen reader
+
+void Tablero::keyPressEvent(QKeyEvent* ev) {
+    if (!teclado_->tecla(ev)) QWidget::keyPressEvent(ev);
+}
+
+void Tablero::focusInEvent(QFocusEvent* ev) {
+    if (ev->reason() == Qt::TabFocusReason || ev->reason() == Qt::BacktabFocusReason) teclado_->mostrar();
+    QWidget::focusInEvent(ev);
+    update();
+}
+
+void Tablero::focusOutEvent(QFocusEvent* ev) {
+    teclado_->ajustar();  // a lifted tile goes back
+    QWidget::focusOutEvent(ev);
+    update();
+}
+
+void Tablero::posicionCambio() {
+    teclado_->ajustar();
+    accesible::posicionCambio(*this, juego_);
 }

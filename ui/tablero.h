@@ -12,6 +12,8 @@ namespace quindor {
 class Juego;
 }
 
+class Teclado;
+
 class Tablero : public QWidget {
     Q_OBJECT
 public:
@@ -34,11 +36,24 @@ public:
     // board took it): the tile goes back, the pointer is restored.
     void cancelarArrastre() { terminarArrastre(); }
 
+    // ---- keyboard and screen reader (ui/teclado.h, ui/tablero_accesible.h)
+    Teclado& teclado() const { return *teclado_; }
+    const quindor::Juego& juego() const { return juego_; }
+    // Tells the window that a move was made, as a drop does.
+    void movido() {
+        if (alMover_) alMover_();
+    }
+    // The position changed: the selection and the screen reader follow.
+    void posicionCambio();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     void sobreSlot(int s);
@@ -51,4 +66,5 @@ private:
     int slotActual_ = -1;
     QCursor icono_;      // the pointer now shown during the drag
     QCursor buff_;       // the pointer a feedback icon replaced
+    Teclado* teclado_;   // a child object
 };

@@ -13,6 +13,7 @@
 #include "ui/fuentes.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
+#include "ui/teclado.h"
 #include "ui/texto_qt.h"
 #include "ui/windows/acerca.h"
 #include "ui/windows/hoja.h"
@@ -49,6 +50,9 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
             refrescar();
         });
     }
+
+    // Keyboard play: the button and the arrows join the board's Tab chain.
+    tablero_->teclado().enlazar(pozo_->boton(), flechas_[0], flechas_[1]);
 
     hoja_ = new VentanaHoja(juego_.hoja, [this] { return juego_.ingles(); }, this);
 
@@ -170,6 +174,7 @@ void VentanaPrincipal::refrescar() {
     totales_->mostrar(qs(juego_.hoja.Label4[0]), qs(juego_.hoja.Label4[1]));
     pozo_->update();
     tablero_->update();
+    tablero_->posicionCambio();
 }
 
 bool VentanaPrincipal::event(QEvent* ev) {

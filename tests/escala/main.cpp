@@ -29,6 +29,22 @@ TEST_F(Ventana, BoardIsSharpAtRatioTwo) {
     EXPECT_EQ(img.pixel(2 * 8 - 1, 2 * 239), verde);
 }
 
+TEST_F(Ventana, SelectionFrameIsSharpAtRatioTwo) {
+    abrir();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    tablero()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(tablero(), Qt::Key_Right);  // frames the second tile
+    const QImage img = tablero()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Left of the tile at logical x 58: two logical pixels of white, one of
+    // black, then the cloth, each a whole number of device pixels.
+    const int x = 2 * quindor::leftMano(2), y = 2 * (quindor::topMano(2) + 10);
+    const QRgb esperado[] = {qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255),
+                             qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 192, 0)};
+    for (int d = 1; d <= 7; ++d) EXPECT_EQ(img.pixel(x - d, y), esperado[d - 1]) << d;
+    EXPECT_EQ(img.pixel(x, y), qRgb(192, 192, 192));  // the tile's own light edge
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     EntornoPrueba entorno;

@@ -87,4 +87,23 @@ inline constexpr Par Creditos{
     "Created by the Quindor team\rComments and suggestions: hello@quindor.example\rMade at home, 2026"};
 inline constexpr std::string_view Web = "https://quindor.example";
 
+// Keyboard play and the screen reader. %1 is filled in by the caller.
+inline constexpr Par Tablero{"Tablero", "Board"};
+inline constexpr Par ExtremoIzquierdo{"extremo izquierdo %1", "left end %1"};
+inline constexpr Par ExtremoDerecho{"extremo derecho %1", "right end %1"};
+inline constexpr Par ComUnaFicha{"La computadora tiene 1 ficha", "The computer holds 1 tile"};
+inline constexpr Par ComFichas{"La computadora tiene %1 fichas", "The computer holds %1 tiles"};
+inline constexpr Par PozoUnaFicha{"Queda 1 ficha en el pozo", "1 tile left in the boneyard"};
+inline constexpr Par PozoFichas{"Quedan %1 fichas en el pozo", "%1 tiles left in the boneyard"};
+inline constexpr Par VaIzquierda{"va a la izquierda", "fits the left end"};
+inline constexpr Par VaDerecha{"va a la derecha", "fits the right end"};
+inline constexpr Par VaAmbos{"va a ambos extremos", "fits both ends"};
+inline constexpr Par NoVa{"no se puede jugar", "does not fit"};
+inline constexpr Par ComPusoIzquierda{"La computadora puso %1 a la izquierda", "The computer laid %1 on the left"};
+inline constexpr Par ComPusoDerecha{"La computadora puso %1 a la derecha", "The computer laid %1 on the right"};
+inline constexpr Par ComPidio{"La computadora pidió una ficha", "The computer drew a tile"};
+inline constexpr Par ComPaso{"La computadora pasó", "The computer passed"};
+inline constexpr Par ManoNuevaCom{"Mano nueva. La computadora abrió con %1", "New hand. The computer opened with %1"};
+inline constexpr Par ManoNuevaJugador{"Mano nueva. Ud. abrió con %1", "New hand. You opened with %1"};
+
 }  // namespace textos

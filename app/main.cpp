@@ -1,8 +1,8 @@
 // Builds the store, the engine and the main window, and runs the event loop.
 #include <QApplication>
 
-#include "game/azar.h"
-#include "game/juego.h"
+#include "engine/azar.h"
+#include "engine/juego.h"
 #include "ui/pantalla_qt.h"
 #include "ui/settings/almacen_qt.h"
 #include "ui/ventana_principal.h"
@@ -11,11 +11,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quindor.Quindor"));
-    AlmacenQt almacen;
+    quindor::AlmacenQt almacen;
     quindor::AzarReloj azar;
-    PantallaQt pantalla;
+    quindor::PantallaQt pantalla;
     quindor::Juego juego(almacen, azar, pantalla);
-    VentanaPrincipal ventana(juego);
+    quindor::VentanaPrincipal ventana(juego);
     pantalla.conectar(&ventana);
     ventana.cargar();
     ventana.show();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "board/linea.h"
-#include "game/azar.h"
-#include "game/juego.h"
+#include "engine/linea.h"
+#include "testing/azar_guion.h"
+#include "engine/juego.h"
 #include "tools/autojugador.h"
-#include "ui/settings/almacen_memoria.h"
+#include "testing/almacen_memoria.h"
 
 using namespace quindor;
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/juego.h"
-#include "game/puertos.h"
-#include "turns/nivel.h"
+#include "engine/juego.h"
+#include "engine/puertos.h"
+#include "engine/nivel.h"
 
 namespace quindor {
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "game/azar.h"
-#include "game/invariantes.h"
-#include "game/juego.h"
-#include "game/puertos.h"
-#include "ui/settings/almacen_memoria.h"
+#include "testing/azar_guion.h"
+#include "engine/invariantes.h"
+#include "engine/juego.h"
+#include "engine/puertos.h"
+#include "testing/almacen_memoria.h"
 
 namespace quindor {
 

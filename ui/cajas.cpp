@@ -5,8 +5,7 @@
 
 #include "ui/texto_qt.h"
 
-using quindor::Caja;
-using quindor::Respuesta;
+namespace quindor {
 
 Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& texto, Caja tipo, bool ingles) {
     QMessageBox caja(padre);
@@ -42,3 +41,5 @@ Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& text
     default: return tipo == Caja::SiNoPregunta ? Respuesta::No : Respuesta::Cancelar;
     }
 }
+
+}  // namespace quindor

@@ -4,9 +4,13 @@
 
 #include <QString>
 
-#include "game/puertos.h"
+#include "engine/puertos.h"
 
 class QWidget;
 
-quindor::Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& texto,
-                               quindor::Caja tipo, bool ingles);
+namespace quindor {
+
+Respuesta mostrarCaja(QWidget* padre, const QString& titulo, const QString& texto,
+                               Caja tipo, bool ingles);
+
+}  // namespace quindor

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
+namespace quindor {
+
 namespace fuentes {
 
 namespace {
@@ -26,3 +28,5 @@ QFont msSans(double puntos, bool negrita) {
 }
 
 }  // namespace fuentes
+
+}  // namespace quindor

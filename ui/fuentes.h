@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+namespace quindor {
+
 namespace fuentes {
 
 QFont arial(double puntos, bool negrita = false);
@@ -12,3 +14,5 @@ QFont times(double puntos, bool negrita = false);
 QFont msSans(double puntos, bool negrita = false);
 
 }  // namespace fuentes
+
+}  // namespace quindor

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "game/juego.h"
+#include "engine/juego.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
+
+namespace quindor {
 
 namespace {
 const QColor Verde(0, 192, 0);
@@ -35,7 +37,7 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QRect donde, const QColor
 }
 }  // namespace
 
-PanelPozo::PanelPozo(const quindor::Juego& juego, art::Stock& stock, QWidget* padre)
+PanelPozo::PanelPozo(const Juego& juego, art::Stock& stock, QWidget* padre)
     : QFrame(padre), juego_(juego), stock_(stock), boton_(new QPushButton(this)) {
     setGeometry(512, 8, 105, 225);
     vestir(this);
@@ -71,3 +73,5 @@ void PanelTotales::mostrar(const QString& jugador, const QString& com) {
     totales_[0]->setText(jugador);
     totales_[1]->setText(com);
 }
+
+}  // namespace quindor

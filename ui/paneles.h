@@ -10,14 +10,14 @@ class QLabel;
 class QPushButton;
 
 namespace quindor {
+
 class Juego;
-}
 
 // Frame1: the face-down tiles still in the boneyard and Command1(1).
 class PanelPozo : public QFrame {
     Q_OBJECT
 public:
-    PanelPozo(const quindor::Juego& juego, art::Stock& stock, QWidget* padre);
+    PanelPozo(const Juego& juego, art::Stock& stock, QWidget* padre);
     QPushButton* boton() const { return boton_; }
     // Place of boneyard picture Quedan(i) in the panel.
     static QPoint lugar(int i);
@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    const quindor::Juego& juego_;
+    const Juego& juego_;
     art::Stock& stock_;
     QPushButton* boton_;
 };
@@ -42,3 +42,5 @@ public:
 private:
     QLabel* totales_[2];
 };
+
+}  // namespace quindor

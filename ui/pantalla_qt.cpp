@@ -1,6 +1,6 @@
 #include "ui/pantalla_qt.h"
 
-#include "game/juego.h"
+#include "engine/juego.h"
 #include "ui/cajas.h"
 #include "ui/texto_qt.h"
 #include "ui/ventana_principal.h"
@@ -8,8 +8,7 @@
 #include "ui/windows/hoja.h"
 #include "ui/windows/resultado.h"
 
-using quindor::Caja;
-using quindor::Respuesta;
+namespace quindor {
 
 // Each window opens over an up-to-date board, so the player sees the position
 // that the window speaks about.
@@ -31,7 +30,7 @@ void PantallaQt::mostrarHoja() {
 
 void PantallaQt::mostrarResultado(bool gano, std::string_view marcador) {
     ventana_->refrescar();
-    ::mostrarResultado(ventana_, gano, qs(marcador), ventana_->windowTitle(), ventana_->juego().ingles());
+    quindor::mostrarResultado(ventana_, gano, qs(marcador), ventana_->windowTitle(), ventana_->juego().ingles());
 }
 
 void PantallaQt::cursorEspera(bool espera) {
@@ -42,3 +41,5 @@ void PantallaQt::cursorEspera(bool espera) {
 }
 
 void PantallaQt::iniciarTimer1() { ventana_->iniciarTimer1(); }
+
+}  // namespace quindor

@@ -2,16 +2,18 @@
 // window as modal windows over the main window; the pointer; the hand-off.
 #pragma once
 
-#include "game/puertos.h"
+#include "engine/puertos.h"
+
+namespace quindor {
 
 class VentanaPrincipal;
 
-class PantallaQt : public quindor::Pantalla {
+class PantallaQt : public Pantalla {
 public:
     void conectar(VentanaPrincipal* ventana) { ventana_ = ventana; }
 
     void Msg(std::string_view que) override;
-    quindor::Respuesta caja(std::string_view texto, quindor::Caja tipo) override;
+    Respuesta caja(std::string_view texto, Caja tipo) override;
     void mostrarHoja() override;
     void mostrarResultado(bool gano, std::string_view marcador) override;
     void cursorEspera(bool espera) override;
@@ -20,3 +22,5 @@ public:
 private:
     VentanaPrincipal* ventana_ = nullptr;
 };
+
+}  // namespace quindor

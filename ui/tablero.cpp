@@ -3,11 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "game/juego.h"
+#include "engine/juego.h"
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 
-using namespace quindor;
+namespace quindor {
 
 namespace {
 constexpr int Medio = 20;  // a half tile
@@ -140,3 +140,5 @@ void Tablero::posicionCambio() {
     teclado_->ajustar();
     accesible::posicionCambio(*this, juego_);
 }
+
+}  // namespace quindor

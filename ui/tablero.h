@@ -9,8 +9,8 @@
 #include "ui/art/pintura.h"
 
 namespace quindor {
+
 class Juego;
-}
 
 class Teclado;
 
@@ -20,7 +20,7 @@ public:
     static constexpr int Ancho = 623;
     static constexpr int Alto = 308;
 
-    Tablero(quindor::Juego& juego, art::Stock& stock, QWidget* padre = nullptr);
+    Tablero(Juego& juego, art::Stock& stock, QWidget* padre = nullptr);
 
     // Called after every move the board starts, so the window can update
     // the widgets that mirror the engine.
@@ -38,7 +38,7 @@ public:
 
     // ---- keyboard and screen reader (ui/teclado.h, ui/tablero_accesible.h)
     Teclado& teclado() const { return *teclado_; }
-    const quindor::Juego& juego() const { return juego_; }
+    const Juego& juego() const { return juego_; }
     // Tells the window that a move was made, as a drop does.
     void movido() {
         if (alMover_) alMover_();
@@ -59,7 +59,7 @@ private:
     void sobreSlot(int s);
     void terminarArrastre();
 
-    quindor::Juego& juego_;
+    Juego& juego_;
     art::Stock& stock_;
     std::function<void()> alMover_;
     int manoSlot_ = 0;   // hand slot being dragged, 0 when none
@@ -68,3 +68,5 @@ private:
     QCursor buff_;       // the pointer a feedback icon replaced
     Teclado* teclado_;   // a child object
 };
+
+}  // namespace quindor

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/juego.h"
+#include "engine/juego.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
 
-using namespace quindor;
+namespace quindor {
 
 namespace accesible {
 
@@ -199,8 +199,7 @@ private:
     int k_;
 };
 
-QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
-    if (clase != QLatin1String("Tablero")) return nullptr;
+QAccessibleInterface* fabrica(const QString&, QObject* objeto) {
     auto* t = qobject_cast<Tablero*>(objeto);
     // Returned to Qt's accessibility cache, which owns it from here on.
     return t ? std::make_unique<TableroAccesible>(t).release() : nullptr;
@@ -401,3 +400,5 @@ QAccessibleInterface* TableroAccesible::childAt(int x, int y) const {
 }
 
 }  // namespace accesible
+
+}  // namespace quindor

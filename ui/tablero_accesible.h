@@ -12,13 +12,13 @@
 #include <optional>
 #include <vector>
 
-#include "board/linea.h"
-
-class Tablero;
+#include "engine/linea.h"
 
 namespace quindor {
+
 class Juego;
-}
+
+class Tablero;
 
 namespace accesible {
 
@@ -28,7 +28,7 @@ void seguir(Tablero& tablero);
 
 // After every change of position: sends the changes of the board's items and
 // announces what the computer did since the last call.
-void posicionCambio(Tablero& tablero, const quindor::Juego& juego);
+void posicionCambio(Tablero& tablero, const Juego& juego);
 
 // Every event the boards send goes to this observer too, when one is set: Qt
 // passes events on only while a platform bridge is listening, which an
@@ -43,18 +43,18 @@ QString ultimoAnuncio(const Tablero& tablero);
 // computer's hand size and the counters.
 struct Foto {
     struct Casilla {
-        quindor::Pic pic;
+        Pic pic;
         bool libre;
     };
     std::vector<Casilla> casillas;  // slots 0..UltJugada; empty before a deal
-    std::array<std::optional<quindor::ParLibre>, 2> libres;  // left, right
+    std::array<std::optional<ParLibre>, 2> libres;  // left, right
     std::vector<std::pair<int, int>> fichas;  // the player's hand
     int mano = 0;
     int com = 0;
     int pedidas = 0;
     int pasaron = 0;
 };
-Foto foto(const quindor::Juego& juego);
+Foto foto(const Juego& juego);
 
 // What the computer did between two positions, in one language: the tiles it
 // drew, the tile it laid and where, its pass; on a new hand, who opened with
@@ -90,3 +90,5 @@ private:
 };
 
 }  // namespace accesible
+
+}  // namespace quindor

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/juego.h"
+#include "engine/juego.h"
 #include "ui/tablero.h"
 
-using namespace quindor;
+namespace quindor {
 
 namespace {
 constexpr int AnchoFicha = 40;
@@ -254,3 +254,5 @@ void Teclado::pintar(QPainter& p, qreal dpr) const {
     }
     p.restore();
 }
+
+}  // namespace quindor

@@ -8,21 +8,22 @@
 #include <QPointer>
 #include <optional>
 
-#include "board/linea.h"
+#include "engine/linea.h"
 
 class QKeyEvent;
 class QPainter;
 class QPushButton;
-class Tablero;
 
 namespace quindor {
+
 class Juego;
-}
+
+class Tablero;
 
 class Teclado : public QObject {
     Q_OBJECT
 public:
-    Teclado(quindor::Juego& juego, Tablero& tablero);
+    Teclado(Juego& juego, Tablero& tablero);
 
     // Lets the draw/pass button and the two arrows join the Tab chain (by
     // keyboard only, so a click never gives them a focus frame) and answer
@@ -44,7 +45,7 @@ public:
     // Hand slot selected (1-based), 0 when the hand is empty.
     int seleccion() const;
     // The end picked for a tile that fits both, while it is lifted.
-    std::optional<quindor::Lado> levantada() const { return levantada_; }
+    std::optional<Lado> levantada() const { return levantada_; }
     // The ends the tile of hand slot k fits, as {left, right}.
     std::pair<bool, bool> encaja(int k) const;
 
@@ -58,14 +59,16 @@ protected:
 private:
     bool mover(int destino);
     void poner();
-    bool colocar(quindor::Lado lado);
+    bool colocar(Lado lado);
     void pulsarFlecha(int i);
 
-    quindor::Juego& juego_;
+    Juego& juego_;
     Tablero& tablero_;
     QPointer<QPushButton> boton_;
     QPointer<QPushButton> flechas_[2];
     int sel_ = 1;
-    std::optional<quindor::Lado> levantada_;
+    std::optional<Lado> levantada_;
     bool visible_ = false;
 };
+
+}  // namespace quindor

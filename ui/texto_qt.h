@@ -4,7 +4,11 @@
 #include <QString>
 #include <string_view>
 
-#include "ui/strings/textos.h"
+#include "engine/textos.h"
+
+namespace quindor {
 
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline QString qs(const textos::Par& par, bool ingles) { return qs(par.en_idioma(ingles)); }
+
+}  // namespace quindor

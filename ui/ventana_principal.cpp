@@ -8,7 +8,7 @@
 
 #include <utility>
 
-#include "game/juego.h"
+#include "engine/juego.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
 #include "ui/paneles.h"
@@ -19,7 +19,7 @@
 #include "ui/windows/hoja.h"
 #include "ui/windows/opciones.h"
 
-using namespace quindor;
+namespace quindor {
 
 VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
     : QMainWindow(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -218,3 +218,5 @@ void VentanaPrincipal::abrirDelJugador(const std::function<bool()>& abrir) {
     if (std::exchange(tickRetenido_, false) && seguir) juego_.Timer1_Timer();
     refrescar();
 }
+
+}  // namespace quindor

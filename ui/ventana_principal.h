@@ -10,19 +10,20 @@
 class QAction;
 class QMenu;
 class QPushButton;
+
+namespace quindor {
+
+class Juego;
+
 class PanelPozo;
 class PanelTotales;
 class Tablero;
 class VentanaHoja;
 
-namespace quindor {
-class Juego;
-}
-
 class VentanaPrincipal : public QMainWindow {
     Q_OBJECT
 public:
-    explicit VentanaPrincipal(quindor::Juego& juego, QWidget* padre = nullptr);
+    explicit VentanaPrincipal(Juego& juego, QWidget* padre = nullptr);
     ~VentanaPrincipal() override;
 
     // Start-up: centre, apply the language, start the game. The caller shows
@@ -34,7 +35,7 @@ public:
     void centrar();
     void iniciarTimer1() { timer1_.start(); }
 
-    quindor::Juego& juego() { return juego_; }
+    Juego& juego() { return juego_; }
     VentanaHoja& hoja() { return *hoja_; }
     Tablero* tablero() const { return tablero_; }
     PanelPozo* pozo() const { return pozo_; }
@@ -64,7 +65,7 @@ private:
     // window closes and abrir returned true, the held reply is played at once.
     void abrirDelJugador(const std::function<bool()>& abrir);
 
-    quindor::Juego& juego_;
+    Juego& juego_;
     art::Stock stock_;
     Tablero* tablero_;
     PanelPozo* pozo_;
@@ -83,3 +84,5 @@ private:
     QAction* idioma_[2]{};
     QAction* acerca_ = nullptr;
 };
+
+}  // namespace quindor

@@ -27,7 +27,7 @@
 #include <functional>
 #include <string>
 
-#include "game/ficha.h"
+#include "engine/ficha.h"
 #include "ui/entorno.h"
 #include "ui/modal.h"
 #include "ui/paneles.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/settings/almacen_memoria.h"
+#include "testing/almacen_memoria.h"
 
-using namespace ajustes;
+using namespace quindor::ajustes;
 
 TEST(Ajustes, ReadersTreatTextsTheGameNeverWritesAsMissing) {
     struct Caso { std::string_view clave; std::optional<std::string> guardado; int defecto; const char* leido; };

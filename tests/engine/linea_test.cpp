@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/linea.h"
+#include "engine/linea.h"
 
 using namespace quindor;
 

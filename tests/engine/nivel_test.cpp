@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/azar.h"
-#include "turns/nivel.h"
+#include "testing/azar_guion.h"
+#include "engine/nivel.h"
 
 using namespace quindor;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/puntos.h"
-#include "mesa.h"
+#include "engine/puntos.h"
+#include "testing/mesa.h"
 
 using namespace quindor;
 using prueba::Mesa;

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "game/azar.h"
-#include "game/ficha.h"
-#include "mesa.h"
+#include "testing/azar_guion.h"
+#include "engine/ficha.h"
+#include "testing/mesa.h"
 
 using namespace quindor;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/invariantes.h"
-#include "abierta.h"
+#include "engine/invariantes.h"
+#include "testing/abierta.h"
 
 using namespace quindor;
 using prueba::Mesa;

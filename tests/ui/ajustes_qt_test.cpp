@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "game/invariantes.h"
+#include "engine/invariantes.h"
 #include "ui/paneles.h"
 #include "modal.h"
 #include "ventana.h"

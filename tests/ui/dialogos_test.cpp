@@ -21,12 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "game/azar.h"
-#include "game/juego.h"
-#include "game/pantalla_sin_ventanas.h"
+#include "testing/azar_guion.h"
+#include "engine/juego.h"
+#include "testing/pantalla_sin_ventanas.h"
 #include "tests/ui/modal.h"
-#include "ui/settings/almacen_memoria.h"
+#include "testing/almacen_memoria.h"
 #include "ui/texto_qt.h"
+
+using namespace quindor;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <random>
 
-#include "game/invariantes.h"
+#include "engine/invariantes.h"
 #include "ui/paneles.h"
 #include "ventana.h"
 

@@ -7,14 +7,16 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/mesa.h"
-#include "game/juego.h"
+#include "testing/mesa.h"
+#include "engine/juego.h"
 #include "ui/pantalla_qt.h"
 #include "ui/settings/almacen_qt.h"
 #include "ui/tablero.h"
 #include "ui/ventana_principal.h"
 
 namespace prueba_ui {
+
+using namespace quindor;
 
 using quindor::prueba::Par;
 

@@ -12,13 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/hoja.h"
+#include "engine/hoja.h"
 #include "tests/ui/modal.h"
 #include "ui/art/pintura.h"
 #include "ui/windows/aviso.h"
 #include "ui/windows/dibujo.h"
 #include "ui/windows/hoja.h"
 #include "ui/windows/resultado.h"
+
+using namespace quindor;
 
 namespace {
 

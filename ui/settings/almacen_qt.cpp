@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace quindor {
+
 namespace {
 constexpr qsizetype LargoMaximo = 16;  // the longest text the game writes is 3 characters
 
@@ -36,3 +38,5 @@ bool AlmacenQt::escribir(std::string_view c, std::string_view valor) {
     const QSettings leido(QStringLiteral("Quindor"), QStringLiteral("Quindor"));
     return leido.value(QStringLiteral("Opciones/") + clave(c)).toString() == texto;
 }
+
+}  // namespace quindor

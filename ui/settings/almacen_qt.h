@@ -3,7 +3,9 @@
 // read opens the store afresh: nothing is cached.
 #pragma once
 
-#include "ui/settings/almacen.h"
+#include "engine/ajustes.h"
+
+namespace quindor {
 
 class AlmacenQt : public ajustes::Almacen {
 public:
@@ -12,3 +14,5 @@ public:
     // not see are never dropped by rewriting the file without them.
     bool escribir(std::string_view clave, std::string_view valor) override;
 };
+
+}  // namespace quindor

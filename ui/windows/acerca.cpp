@@ -16,6 +16,8 @@
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
 
+namespace quindor {
+
 namespace {
 
 const QColor RojoOscuro(192, 0, 0);
@@ -161,3 +163,5 @@ void mostrarAcerca(QWidget* parent, bool ingles) {
     VentanaAcerca ventana(ingles, parent);
     ventana.exec();
 }
+
+}  // namespace quindor

@@ -7,6 +7,8 @@
 
 class QShowEvent;
 
+namespace quindor {
+
 class VentanaAcerca : public QDialog {
     Q_OBJECT
 
@@ -27,3 +29,5 @@ private:
 
 // Opens a fresh About window modally and returns once it is closed.
 void mostrarAcerca(QWidget* parent, bool ingles);
+
+}  // namespace quindor

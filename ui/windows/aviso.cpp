@@ -6,6 +6,8 @@
 #include "ui/windows/dibujo.h"
 #include "ui/windows/ventana_fija.h"
 
+namespace quindor {
+
 Aviso::Aviso(const QString& texto, const QString& caption, bool ingles, QWidget* parent)
     : QDialog(parent) {
     ventana_fija::preparar(*this, QRect(214, 174, 181, 100));
@@ -28,3 +30,5 @@ void mostrarAviso(QWidget* parent, const QString& texto, const QString& caption,
     Aviso aviso(texto, caption, ingles, parent);
     aviso.exec();
 }
+
+}  // namespace quindor

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+namespace quindor {
+
 class Aviso : public QDialog {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ public:
 // Nothing outlives the call, so each notice reads its language and caption
 // anew.
 void mostrarAviso(QWidget* parent, const QString& texto, const QString& caption, bool ingles);
+
+}  // namespace quindor

@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+namespace quindor {
+
 class Dibujo : public QWidget {
 public:
     using Pinta = std::function<void(QPainter&)>;
@@ -27,3 +29,5 @@ protected:
 private:
     Pinta pinta_;
 };
+
+}  // namespace quindor

@@ -9,6 +9,8 @@
 #include "ui/texto_qt.h"
 #include "ui/windows/ventana_fija.h"
 
+namespace quindor {
+
 namespace {
 
 const QColor Azul(0, 0, 255);
@@ -27,7 +29,7 @@ QFrame* raya(QWidget* padre, QRect r) {
 
 }  // namespace
 
-VentanaHoja::VentanaHoja(const quindor::HojaPuntaje& hoja, std::function<bool()> ingles, QWidget* parent)
+VentanaHoja::VentanaHoja(const HojaPuntaje& hoja, std::function<bool()> ingles, QWidget* parent)
     : QDialog(parent), hoja_(hoja), ingles_(std::move(ingles)) {
     ventana_fija::preparar(*this, QRect(208, 102, 145, 281));
 
@@ -41,7 +43,7 @@ VentanaHoja::VentanaHoja(const quindor::HojaPuntaje& hoja, std::function<bool()>
     raya(marco, QRect(8, 40, 113, 1));   // under the heads
     raya(marco, QRect(64, 16, 1, 201));  // between the columns
 
-    for (int i = 0; i < quindor::HojaPuntaje::Filas; ++i) {
+    for (int i = 0; i < HojaPuntaje::Filas; ++i) {
         const auto k = static_cast<std::size_t>(i);
         label1_[k] = ventana_fija::etiqueta(marco, QRect(16, 48 + 16 * i, 41, 17), negrita, RojoOscuro);
         label1_[k]->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -52,7 +54,7 @@ VentanaHoja::VentanaHoja(const quindor::HojaPuntaje& hoja, std::function<bool()>
     }
     // Made after the rows so they lie over the figures they strike through.
     // Two pixels thick, on the row's middle line y = 56 + 16i.
-    for (int i = 0; i < quindor::HojaPuntaje::Filas - 1; ++i) {
+    for (int i = 0; i < HojaPuntaje::Filas - 1; ++i) {
         const auto k = static_cast<std::size_t>(i);
         line3_[k] = raya(marco, QRect(24, 55 + 16 * i, 25, 2));
         line3_[k]->setObjectName(QStringLiteral("Line3_%1").arg(i));
@@ -93,3 +95,5 @@ void VentanaHoja::closeEvent(QCloseEvent* e) {
     e->ignore();
     hide();
 }
+
+}  // namespace quindor

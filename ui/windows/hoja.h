@@ -7,12 +7,14 @@
 #include <array>
 #include <functional>
 
-#include "game/hoja.h"
+#include "engine/hoja.h"
 
 class QCloseEvent;
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace quindor {
 
 // Made once and kept for the life of the program: OK and the close box only
 // hide it. It shows whatever the engine's sheet holds at the moment it is
@@ -25,7 +27,7 @@ class VentanaHoja : public QDialog {
     Q_OBJECT
 public:
     // ingles is asked once each time the sheet is shown.
-    VentanaHoja(const quindor::HojaPuntaje& hoja, std::function<bool()> ingles, QWidget* parent);
+    VentanaHoja(const HojaPuntaje& hoja, std::function<bool()> ingles, QWidget* parent);
 
     // Refreshes every row, line and caption from the sheet and the language,
     // then shows the window modally; returns once it is hidden again.
@@ -37,11 +39,13 @@ protected:
 private:
     void refrescar();
 
-    const quindor::HojaPuntaje& hoja_;
+    const HojaPuntaje& hoja_;
     std::function<bool()> ingles_;
-    std::array<QLabel*, quindor::HojaPuntaje::Filas> label1_{};
-    std::array<QLabel*, quindor::HojaPuntaje::Filas> label2_{};
-    std::array<QFrame*, quindor::HojaPuntaje::Filas - 1> line3_{};
-    std::array<QFrame*, quindor::HojaPuntaje::Filas - 1> line4_{};
+    std::array<QLabel*, HojaPuntaje::Filas> label1_{};
+    std::array<QLabel*, HojaPuntaje::Filas> label2_{};
+    std::array<QFrame*, HojaPuntaje::Filas - 1> line3_{};
+    std::array<QFrame*, HojaPuntaje::Filas - 1> line4_{};
     QPushButton* aceptar_ = nullptr;
 };
+
+}  // namespace quindor

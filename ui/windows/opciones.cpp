@@ -8,9 +8,11 @@
 
 #include <string>
 
-#include "game/juego.h"
+#include "engine/juego.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
+
+namespace quindor {
 
 namespace {
 
@@ -50,7 +52,7 @@ QPushButton* boton(QWidget* padre, const char* nombre, const textos::Par& texto,
 
 }  // namespace
 
-VentanaOpciones::VentanaOpciones(quindor::Juego& juego, QWidget* parent)
+VentanaOpciones::VentanaOpciones(Juego& juego, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -134,8 +136,8 @@ void VentanaOpciones::aceptar() {
     if (cambiado_) {
         const bool ingles = juego_.ingles();
         const auto respuesta =
-            juego_.pantalla().caja(textos::SeraTerminado.en_idioma(ingles), quindor::Caja::OkCancelarExclamacion);
-        if (respuesta != quindor::Respuesta::Ok) {
+            juego_.pantalla().caja(textos::SeraTerminado.en_idioma(ingles), Caja::OkCancelarExclamacion);
+        if (respuesta != Respuesta::Ok) {
             // The choices are dropped. Writing back what the store holds
             // keeps every meaning and turns a missing key into its default.
             reescribirGuardados();
@@ -145,7 +147,7 @@ void VentanaOpciones::aceptar() {
         // The game is thrown away only for settings that will hold: a store
         // that refuses writes keeps the game, and the player is told.
         if (!reescribirGuardados()) {
-            juego_.pantalla().caja(textos::OpcionesNoGuardadas.en_idioma(ingles), quindor::Caja::OkExclamacion);
+            juego_.pantalla().caja(textos::OpcionesNoGuardadas.en_idioma(ingles), Caja::OkExclamacion);
             reject();
             return;
         }
@@ -184,7 +186,9 @@ void VentanaOpciones::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void mostrarOpciones(quindor::Juego& juego, QWidget* parent) {
+void mostrarOpciones(Juego& juego, QWidget* parent) {
     VentanaOpciones ventana(juego, parent);
     ventana.exec();
 }
+
+}  // namespace quindor

@@ -15,8 +15,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace quindor {
+
 class Juego;
-}
 
 class VentanaOpciones : public QDialog {
     Q_OBJECT
@@ -24,7 +24,7 @@ class VentanaOpciones : public QDialog {
 public:
     // Builds the dialog in the current language with the stored settings
     // selected. Nothing is written until the player accepts.
-    VentanaOpciones(quindor::Juego& juego, QWidget* parent);
+    VentanaOpciones(Juego& juego, QWidget* parent);
 
     // Indices of the option buttons: 0 per unit, 1 per tenth, then the
     // levels easy, medium, hard at 2, 3, 4 (level = index - 1).
@@ -46,7 +46,7 @@ private:
     // store did not take them.
     bool reescribirGuardados();
 
-    quindor::Juego& juego_;
+    Juego& juego_;
     std::array<QRadioButton*, 5> opcion_{};
     QPushButton* cancelar_ = nullptr;
     QPushButton* aceptar_ = nullptr;
@@ -59,4 +59,6 @@ private:
 // Opens a fresh options dialog modally and returns once it is closed. When a
 // change was accepted the game has already been abandoned and a new one dealt;
 // the caller repaints the board.
-void mostrarOpciones(quindor::Juego& juego, QWidget* parent);
+void mostrarOpciones(Juego& juego, QWidget* parent);
+
+}  // namespace quindor

@@ -6,6 +6,8 @@
 #include "ui/windows/dibujo.h"
 #include "ui/windows/ventana_fija.h"
 
+namespace quindor {
+
 VentanaResultado::VentanaResultado(bool gano, const QString& marcador, const QString& caption, bool ingles,
                                    QWidget* parent)
     : QDialog(parent) {
@@ -42,3 +44,5 @@ void mostrarResultado(QWidget* parent, bool gano, const QString& marcador, const
     VentanaResultado ventana(gano, marcador, caption, ingles, parent);
     ventana.exec();
 }
+
+}  // namespace quindor

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+namespace quindor {
+
 class VentanaResultado : public QDialog {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public:
 // Shows a fresh result window modally and returns once the player has closed it.
 void mostrarResultado(QWidget* parent, bool gano, const QString& marcador, const QString& caption,
                       bool ingles);
+
+}  // namespace quindor

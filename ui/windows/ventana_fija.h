@@ -14,6 +14,8 @@
 
 #include "ui/fuentes.h"
 
+namespace quindor {
+
 namespace ventana_fija {
 
 inline const QColor GrisClaro(192, 192, 192);
@@ -57,3 +59,5 @@ inline QPushButton* botonAceptar(QDialog* padre, QRect r, const QString& texto) 
 }
 
 }  // namespace ventana_fija
+
+}  // namespace quindor

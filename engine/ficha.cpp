@@ -1,6 +1,6 @@
-#include "game/ficha.h"
+#include "engine/ficha.h"
 
-#include "game/puertos.h"
+#include "engine/puertos.h"
 
 namespace quindor {
 

@@ -1,4 +1,4 @@
-#include "game/hoja.h"
+#include "engine/hoja.h"
 
 namespace quindor {
 

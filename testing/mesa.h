@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/azar.h"
-#include "game/juego.h"
-#include "game/pantalla_sin_ventanas.h"
-#include "ui/settings/almacen_memoria.h"
+#include "testing/azar_guion.h"
+#include "engine/juego.h"
+#include "testing/pantalla_sin_ventanas.h"
+#include "testing/almacen_memoria.h"
 
 namespace quindor::prueba {
 

@@ -1,6 +1,6 @@
 // The player's turn: drag feedback, the drop, the pass and the hand-off.
-#include "game/juego.h"
-#include "ui/strings/textos.h"
+#include "engine/juego.h"
+#include "engine/textos.h"
 
 namespace quindor {
 

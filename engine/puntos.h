@@ -1,7 +1,7 @@
 // Pip counts and the points of a hand.
 #pragma once
 
-#include "game/ficha.h"
+#include "engine/ficha.h"
 
 namespace quindor {
 

@@ -1,6 +1,6 @@
-#include "game/juego.h"
+#include "engine/juego.h"
 
-#include "ui/strings/textos.h"
+#include "engine/textos.h"
 
 namespace quindor {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ficha.h"
+#include "engine/ficha.h"
 
 namespace quindor {
 

@@ -1,6 +1,6 @@
-#include "turns/nivel.h"
+#include "engine/nivel.h"
 
-#include "game/puertos.h"
+#include "engine/puertos.h"
 
 namespace quindor {
 

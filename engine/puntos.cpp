@@ -1,4 +1,4 @@
-#include "game/puntos.h"
+#include "engine/puntos.h"
 
 namespace quindor {
 

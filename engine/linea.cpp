@@ -1,4 +1,4 @@
-#include "board/linea.h"
+#include "engine/linea.h"
 
 namespace quindor {
 

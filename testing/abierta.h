@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mesa.h"
+#include "testing/mesa.h"
 
 namespace quindor::prueba {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ajustes {
+namespace quindor::ajustes {
 
 inline constexpr std::string_view Idioma = "Idioma";
 inline constexpr std::string_view Puntuacion = "Puntuacion";
@@ -35,4 +35,4 @@ bool valorValido(std::string_view clave, std::string_view valor);
 // Language rule: English when "Idioma" reads 1, Spanish otherwise.
 bool esIngles(const Almacen& almacen);
 
-}  // namespace ajustes
+}  // namespace quindor::ajustes

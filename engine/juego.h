@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "board/linea.h"
-#include "game/ficha.h"
-#include "game/hoja.h"
-#include "game/puertos.h"
-#include "ui/settings/almacen.h"
+#include "engine/linea.h"
+#include "engine/ficha.h"
+#include "engine/hoja.h"
+#include "engine/puertos.h"
+#include "engine/ajustes.h"
 
 namespace quindor {
 

@@ -1,10 +1,10 @@
-#include "game/invariantes.h"
+#include "engine/invariantes.h"
 
 #include <algorithm>
 #include <array>
 
-#include "game/juego.h"
-#include "ui/strings/textos.h"
+#include "engine/juego.h"
+#include "engine/textos.h"
 
 namespace quindor {
 

@@ -1,7 +1,7 @@
 // The end of a hand, the end of a game and the new-game command.
-#include "game/juego.h"
-#include "game/puntos.h"
-#include "ui/strings/textos.h"
+#include "engine/juego.h"
+#include "engine/puntos.h"
+#include "engine/textos.h"
 
 namespace quindor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/puertos.h"
+#include "engine/puertos.h"
 
 namespace quindor {
 

@@ -1,7 +1,7 @@
-#include "ui/settings/almacen.h"
+#include "engine/ajustes.h"
 
 
-namespace ajustes {
+namespace quindor::ajustes {
 
 namespace {
 bool unoDe(std::string_view valor, std::initializer_list<std::string_view> validos) {
@@ -26,4 +26,4 @@ std::string Almacen::leer(std::string_view clave, int porDefecto) const {
 
 bool esIngles(const Almacen& almacen) { return almacen.leer(Idioma, 0) == "1"; }
 
-}  // namespace ajustes
+}  // namespace quindor::ajustes

@@ -1,25 +1,14 @@
-// Random sources: the clock-seeded one the game uses, and a scripted one that
-// makes deals and choices exact in tests.
+// Random sources for tests, self-play and benchmarks: a fixed-seed one and a
+// scripted one that makes deals and choices exact.
 #pragma once
 
 #include <deque>
 #include <random>
 #include <vector>
 
-#include "game/puertos.h"
+#include "engine/puertos.h"
 
 namespace quindor {
-
-class AzarReloj : public Azar {
-public:
-    AzarReloj();
-    double siguiente() override;
-    void resembrar() override;
-
-private:
-    std::mt19937_64 gen_;
-    std::uniform_real_distribution<double> dist_{0.0, 1.0};
-};
 
 // A fixed seed; reseeding draws the next seed from the sequence itself, so a
 // whole run is replayed exactly from its first seed.

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "ui/settings/almacen.h"
+#include "engine/ajustes.h"
 
-namespace ajustes {
+namespace quindor::ajustes {
 
 class AlmacenMemoria : public Almacen {
 public:
@@ -27,4 +27,4 @@ public:
     int escrituras = 0;
 };
 
-}  // namespace ajustes
+}  // namespace quindor::ajustes

@@ -1,6 +1,6 @@
 // The boneyard: both sides draw from the one stock, 12 draws a hand at most.
-#include "game/juego.h"
-#include "ui/strings/textos.h"
+#include "engine/juego.h"
+#include "engine/textos.h"
 
 namespace quindor {
 

@@ -2,9 +2,9 @@
 // declare a blocked game.
 #include <vector>
 
-#include "game/juego.h"
-#include "turns/nivel.h"
-#include "ui/strings/textos.h"
+#include "engine/juego.h"
+#include "engine/nivel.h"
+#include "engine/textos.h"
 
 namespace quindor {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ficha.h"
+#include "engine/ficha.h"
 
 namespace quindor {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace textos {
+namespace quindor::textos {
 
 struct Par {
     std::string_view es;
@@ -106,4 +106,4 @@ inline constexpr Par ComPaso{"La computadora pasó", "The computer passed"};
 inline constexpr Par ManoNuevaCom{"Mano nueva. La computadora abrió con %1", "New hand. The computer opened with %1"};
 inline constexpr Par ManoNuevaJugador{"Mano nueva. Ud. abrió con %1", "New hand. You opened with %1"};
 
-}  // namespace textos
+}  // namespace quindor::textos

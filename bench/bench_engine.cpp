@@ -55,11 +55,11 @@ void nivel(int n) { puertos().almacen.escribir(ajustes::Dificultad, std::to_stri
 Estilo estiloDeNivel(int n) { return n == 1 ? Estilo::Facil : n == 2 ? Estilo::Medio : Estilo::Dificil; }
 
 bool comPuedeJugar(const Juego& j) {
-    const auto izq = buscarExtremo(j.linea, Lado::Izquierdo);
-    const auto der = buscarExtremo(j.linea, Lado::Derecho);
+    const auto izq = buscarExtremo(j.estado().linea, Lado::Izquierdo);
+    const auto der = buscarExtremo(j.estado().linea, Lado::Derecho);
     if (!izq || !der) return false;
-    for (int k = 1; k <= SlotsMano && j.Mano_Com[k].A != Vacio; ++k) {
-        const Ficha& f = j.Mano_Com[k];
+    for (int k = 1; k <= SlotsMano && j.estado().Mano_Com[k].A != Vacio; ++k) {
+        const Ficha& f = j.estado().Mano_Com[k];
         if (f.A == izq->valor || f.B == izq->valor || f.A == der->valor || f.B == der->valor) return true;
     }
     return false;
@@ -67,9 +67,9 @@ bool comPuedeJugar(const Juego& j) {
 
 // The player lays its first tile that fits, through the board's drop.
 bool jugadorSuelta(Juego& j) {
-    for (int k = 1; k <= SlotsMano && j.Mano[k].A != Vacio; ++k)
+    for (int k = 1; k <= SlotsMano && j.estado().Mano[k].A != Vacio; ++k)
         for (Lado lado : {Lado::Izquierdo, Lado::Derecho})
-            if (const auto par = buscarLibres(j.linea, lado); par && j.soltar(k, par->interior)) return true;
+            if (const auto par = buscarLibres(j.estado().linea, lado); par && j.soltar(k, par->interior)) return true;
     return false;
 }
 
@@ -89,9 +89,9 @@ const std::vector<Juego>& posiciones() {
         std::vector<Juego> v;
         v.reserve(256);
         while (v.size() < 256) {
-            if (j.aceptaJugador() && cuantas(j.Mano) >= 2 && cuantas(j.Mano_Com) >= 2) {
+            if (j.aceptaJugador() && cuantas(j.estado().Mano) >= 2 && cuantas(j.estado().Mano_Com) >= 2) {
                 Juego c(j);
-                if (jugadorSuelta(c) && c.Timer1 && comPuedeJugar(c)) v.push_back(c);
+                if (jugadorSuelta(c) && c.estado().Timer1 && comPuedeJugar(c)) v.push_back(c);
             }
             jugarTurno(j, Estilo::Medio, azarJugador);
         }
@@ -109,7 +109,7 @@ void BM_Reparto(benchmark::State& st) {
     j.iniciar();
     for (auto _ : st) {
         j.Reiniciar();
-        benchmark::DoNotOptimize(j.Mano_Com);
+        benchmark::DoNotOptimize(j.estado().Mano_Com);
     }
 }
 BENCHMARK(BM_Reparto);

@@ -29,18 +29,18 @@ void Juego::Turno_Com() {
 
         std::optional<Extremo> izquierdo, derecho;
         std::vector<int> finales;
-        for (int s = 0; s <= linea.UltJugada && finales.size() < 2; ++s) {
-            const std::string& tag = linea.Jugada[s].Tag;
+        for (int s = 0; s <= e_.linea.UltJugada && finales.size() < 2; ++s) {
+            const std::string& tag = e_.linea.Jugada[s].Tag;
             if (tag.compare(0, 6, Ultimo) != 0 || tag.size() < 7) continue;
             const Extremo e{s, tag.back() - '0'};
-            (linea.ladoDe(s) == Lado::Izquierdo ? izquierdo : derecho) = e;
+            (e_.linea.ladoDe(s) == Lado::Izquierdo ? izquierdo : derecho) = e;
             finales.push_back(e.valor);
         }
 
         std::vector<int> jugables;
-        for (int k = 1; k <= SlotsMano && Mano_Com[k].A != Vacio; ++k) {
+        for (int k = 1; k <= SlotsMano && e_.Mano_Com[k].A != Vacio; ++k) {
             for (int v : finales) {
-                if (Mano_Com[k].A == v || Mano_Com[k].B == v) {
+                if (e_.Mano_Com[k].A == v || e_.Mano_Com[k].B == v) {
                     jugables.push_back(k);
                     break;
                 }
@@ -54,13 +54,13 @@ void Juego::Turno_Com() {
                 pantalla_.Msg(pido);
                 continue;
             }
-            if (Pasaron == -1) {
+            if (e_.Pasaron == -1) {
                 pantalla_.Msg(ahogado);
                 pantalla_.cursorEspera(false);
                 SumarPuntos(0);
                 return;
             }
-            Pasaron = -1;
+            e_.Pasaron = -1;
             pantalla_.Msg(pasoTexto);
             pantalla_.cursorEspera(false);
             return;
@@ -68,30 +68,30 @@ void Juego::Turno_Com() {
 
         azar_.resembrar();
         const int pos = elegirPosicion(almacen_.leer(ajustes::Dificultad, 1), finales, jugables,
-                                       Mano_Com, Jugados, azar_);
+                                       e_.Mano_Com, e_.Jugados, azar_);
         const int k = jugables[pos - 1];
-        const Ficha ficha = Mano_Com[k];
+        const Ficha ficha = e_.Mano_Com[k];
         // A tile that fits both ends always goes to the left one.
         const bool izquierda = ficha.A == izquierdo->valor || ficha.B == izquierdo->valor;
-        const int viejo = colocar(linea, izquierda ? Lado::Izquierdo : Lado::Derecho, ficha, Pasaron);
+        const int viejo = colocar(e_.linea, izquierda ? Lado::Izquierdo : Lado::Derecho, ficha, e_.Pasaron);
 
         // Bring the new tile into view, measured on the old end's slot.
         if (izquierda) {
             int pulsadas = 0;
-            while (linea.Jugada[viejo].Left <= UmbralIzquierdo) {
-                paso(linea, 0);
+            while (e_.linea.Jugada[viejo].Left <= UmbralIzquierdo) {
+                paso(e_.linea, 0);
                 ++pulsadas;
             }
-            if (pulsadas > 0) paso(linea, 0);
-            mostrarFlechas(linea, true, true);
+            if (pulsadas > 0) paso(e_.linea, 0);
+            mostrarFlechas(e_.linea, true, true);
         } else {
-            mostrarFlechas(linea, true, true);
+            mostrarFlechas(e_.linea, true, true);
             int pulsadas = 0;
-            while (linea.Jugada[viejo].Left >= UmbralDerecho) {
-                paso(linea, 1);
+            while (e_.linea.Jugada[viejo].Left >= UmbralDerecho) {
+                paso(e_.linea, 1);
                 ++pulsadas;
             }
-            if (pulsadas > 0) paso(linea, 1);
+            if (pulsadas > 0) paso(e_.linea, 1);
         }
         pantalla_.cursorEspera(false);
         Eliminar_Com(k);
@@ -100,15 +100,15 @@ void Juego::Turno_Com() {
 }
 
 void Juego::Eliminar_Com(int pi) {
-    ++Jugados[Mano_Com[pi].A];
-    if (Mano_Com[pi].B != Mano_Com[pi].A) ++Jugados[Mano_Com[pi].B];
-    const int n = cuantas(Mano_Com);
+    ++e_.Jugados[e_.Mano_Com[pi].A];
+    if (e_.Mano_Com[pi].B != e_.Mano_Com[pi].A) ++e_.Jugados[e_.Mano_Com[pi].B];
+    const int n = cuantas(e_.Mano_Com);
     for (int j = pi; j < n; ++j) {
-        Mano_Com[j].A = Mano_Com[j + 1].A;
-        Mano_Com[j].B = Mano_Com[j + 1].B;
+        e_.Mano_Com[j].A = e_.Mano_Com[j + 1].A;
+        e_.Mano_Com[j].B = e_.Mano_Com[j + 1].B;
     }
-    Mano_Com[n].A = Mano_Com[n].B = Vacio;
-    Com[n - 1].reset();
+    e_.Mano_Com[n].A = e_.Mano_Com[n].B = Vacio;
+    e_.Com[n - 1].reset();
     if (n == 1) SumarPuntos(1);
 }
 

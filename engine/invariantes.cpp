@@ -53,13 +53,13 @@ void revisarLado(Informe& inf, const Linea& l, Lado lado, const char* nombre) {
 
 std::vector<std::string> invariantes(const Juego& j) {
     Informe inf;
-    const Linea& l = j.linea;
+    const Linea& l = j.estado().linea;
     std::array<int, 29> lugares{};
 
     for (int k = 1; k <= TotalFichas; ++k)
-        if (j.Fichas[k].Usada == 0) ++lugares[k];
-    revisarMano(inf, j.Mano, "player's hand", lugares);
-    revisarMano(inf, j.Mano_Com, "computer's hand", lugares);
+        if (j.estado().Fichas[k].Usada == 0) ++lugares[k];
+    revisarMano(inf, j.estado().Mano, "player's hand", lugares);
+    revisarMano(inf, j.estado().Mano_Com, "computer's hand", lugares);
 
     inf.si(l.Jugada.size() != static_cast<std::size_t>(l.UltJugada) + 1, "slot count differs from UltJugada");
     inf.si(l.X1 != l.X2, "divider ends differ");
@@ -82,7 +82,7 @@ std::vector<std::string> invariantes(const Juego& j) {
     for (int k = 1; k <= TotalFichas; ++k)
         inf.si(lugares[k] != 1, "tile " + std::to_string(k) + " is in " + std::to_string(lugares[k]) + " places");
     for (int v = 0; v <= 6; ++v)
-        inf.si(j.Jugados[v] != enLinea[v], "Jugados(" + std::to_string(v) + ") differs from the line");
+        inf.si(j.estado().Jugados[v] != enLinea[v], "Jugados(" + std::to_string(v) + ") differs from the line");
 
     for (const Slot& s : l.Jugada) inf.si(s.Left == l.X1, "a slot sits on the divider");
     revisarLado(inf, l, Lado::Izquierdo, "left side");
@@ -91,25 +91,25 @@ std::vector<std::string> invariantes(const Juego& j) {
     inf.si(l.UltJugada > 53, "UltJugada above 53");
 
     int ocultas = 0;
-    for (bool q : j.Quedan) ocultas += q ? 0 : 1;
-    inf.si(j.Pedidas > PedidasMax, "more than 12 draws");
-    inf.si(ocultas != j.Pedidas, "hidden boneyard pictures differ from draws");
-    inf.si(!j.Quedan[12] || !j.Quedan[13], "a never-drawn boneyard picture is hidden");
-    inf.si(j.botonPide() == (j.Pedidas == PedidasMax), "draw/pass button out of step with draws");
+    for (bool q : j.estado().Quedan) ocultas += q ? 0 : 1;
+    inf.si(j.estado().Pedidas > PedidasMax, "more than 12 draws");
+    inf.si(ocultas != j.estado().Pedidas, "hidden boneyard pictures differ from draws");
+    inf.si(!j.estado().Quedan[12] || !j.estado().Quedan[13], "a never-drawn boneyard picture is hidden");
+    inf.si(j.botonPide() == (j.estado().Pedidas == PedidasMax), "draw/pass button out of step with draws");
 
     for (int k = 1; k <= 19; ++k) {
-        const bool ocupado = j.Mano[k].A != Vacio;
-        inf.si(j.Image2[2 * k - 1].has_value() != ocupado || j.Image2[2 * k].has_value() != ocupado,
+        const bool ocupado = j.estado().Mano[k].A != Vacio;
+        inf.si(j.estado().Image2[2 * k - 1].has_value() != ocupado || j.estado().Image2[2 * k].has_value() != ocupado,
                "player's pictures out of step at slot " + std::to_string(k));
-        if (ocupado && j.Image2[2 * k - 1] && j.Image2[2 * k])
-            inf.si(j.Image2[2 * k - 1]->Picture != cara(j.Mano[k].A) ||
-                       j.Image2[2 * k]->Picture != cara(j.Mano[k].B),
+        if (ocupado && j.estado().Image2[2 * k - 1] && j.estado().Image2[2 * k])
+            inf.si(j.estado().Image2[2 * k - 1]->Picture != cara(j.estado().Mano[k].A) ||
+                       j.estado().Image2[2 * k]->Picture != cara(j.estado().Mano[k].B),
                    "player's pictures show another tile at slot " + std::to_string(k));
-        inf.si(j.Com[k - 1].has_value() != (j.Mano_Com[k].A != Vacio),
+        inf.si(j.estado().Com[k - 1].has_value() != (j.estado().Mano_Com[k].A != Vacio),
                "computer's backs out of step at slot " + std::to_string(k));
     }
 
-    const auto& h = j.hoja;
+    const auto& h = j.estado().hoja;
     if (h.Ronda == 0) {
         inf.si(h.Label4[0] != "0" || h.Label4[1] != "0", "totals not zero at the start of a game");
     } else {

@@ -26,48 +26,48 @@ int topManoCom(int k) { return k <= 10 ? 16 : 47; }
 
 Juego::Juego(ajustes::Almacen& almacen, Azar& azar, Pantalla& pantalla)
     : almacen_(almacen), azar_(azar), pantalla_(pantalla) {
-    Quedan.fill(true);
+    e_.Quedan.fill(true);
 }
 
 void Juego::iniciar() {
-    Boton = textos::PedirFicha.en_idioma(ingles());
-    hoja.Ronda = 0;
-    linea.UltJugada = 5;
+    e_.Boton = textos::PedirFicha.en_idioma(ingles());
+    e_.hoja.Ronda = 0;
+    e_.linea.UltJugada = 5;
     // A pass left over from an earlier hand must never block a fresh one.
-    Pasaron = 0;
-    Repartir(Fichas, Mano, Mano_Com, azar_);
+    e_.Pasaron = 0;
+    Repartir(e_.Fichas, e_.Mano, e_.Mano_Com, azar_);
     Command2();
 }
 
 void Juego::Reiniciar() {
-    Boton = textos::PedirFicha.en_idioma(ingles());
-    linea.reiniciar();
-    Quedan.fill(true);
-    Pedidas = 0;
-    Pasaron = 0;
-    Repartir(Fichas, Mano, Mano_Com, azar_);
+    e_.Boton = textos::PedirFicha.en_idioma(ingles());
+    e_.linea.reiniciar();
+    e_.Quedan.fill(true);
+    e_.Pedidas = 0;
+    e_.Pasaron = 0;
+    Repartir(e_.Fichas, e_.Mano, e_.Mano_Com, azar_);
     Command2();
 }
 
 void Juego::crearMano(int k) {
     const int top = topMano(k);
-    Image2[2 * k - 1] = Elemento{leftMano(k), top, cara(Mano[k].A), true};
-    Image2[2 * k] = Elemento{leftMano(k) + 20, top, cara(Mano[k].B), true};
+    e_.Image2[2 * k - 1] = Elemento{leftMano(k), top, cara(e_.Mano[k].A), true};
+    e_.Image2[2 * k] = Elemento{leftMano(k) + 20, top, cara(e_.Mano[k].B), true};
 }
 
-void Juego::crearCom(int k) { Com[k - 1] = Elemento{leftMano(k), topManoCom(k), Pic::Dorso, true}; }
+void Juego::crearCom(int k) { e_.Com[k - 1] = Elemento{leftMano(k), topManoCom(k), Pic::Dorso, true}; }
 
 void Juego::Command2() {
-    Jugados.fill(0);
+    e_.Jugados.fill(0);
     std::uint8_t out = 0;
     Primera(out);
-    const Pic izquierda = linea.Jugada[0].Picture;
-    ++Jugados[valorDe(izquierda)];
-    if (linea.Jugada[1].Picture != izquierda) ++Jugados[valorDe(linea.Jugada[1].Picture)];
-    linea.Jugada[2].Picture = linea.Jugada[4].Picture = Pic::Libre1;
-    linea.Jugada[3].Picture = linea.Jugada[5].Picture = Pic::Libre2;
-    for (int k = 1; k <= 7 && Mano[k].A != Vacio; ++k) crearMano(k);
-    for (int k = 1; k <= 7 && Mano_Com[k].A != Vacio; ++k) crearCom(k);
+    const Pic izquierda = e_.linea.Jugada[0].Picture;
+    ++e_.Jugados[valorDe(izquierda)];
+    if (e_.linea.Jugada[1].Picture != izquierda) ++e_.Jugados[valorDe(e_.linea.Jugada[1].Picture)];
+    e_.linea.Jugada[2].Picture = e_.linea.Jugada[4].Picture = Pic::Libre1;
+    e_.linea.Jugada[3].Picture = e_.linea.Jugada[5].Picture = Pic::Libre2;
+    for (int k = 1; k <= 7 && e_.Mano[k].A != Vacio; ++k) crearMano(k);
+    for (int k = 1; k <= 7 && e_.Mano_Com[k].A != Vacio; ++k) crearCom(k);
     if (out == 0) Turno_Com();
 }
 
@@ -76,12 +76,12 @@ void Juego::Primera(std::uint8_t& out) {
     for (const auto& [bajo, alto] : OrdenApertura) {
         for (int j = 1; j <= 7; ++j) {
             for (int lado = 0; lado < 2; ++lado) {
-                ManoFichas& mano = lado == 0 ? Mano : Mano_Com;
+                ManoFichas& mano = lado == 0 ? e_.Mano : e_.Mano_Com;
                 if (mano[j].A != bajo || mano[j].B != alto) continue;
-                linea.Jugada[0].Picture = cara(bajo);
-                linea.Jugada[1].Picture = cara(alto);
-                linea.Jugada[0].Tag = std::string(Ultimo) + char('0' + bajo);
-                linea.Jugada[1].Tag = std::string(Ultimo) + char('0' + alto);
+                e_.linea.Jugada[0].Picture = cara(bajo);
+                e_.linea.Jugada[1].Picture = cara(alto);
+                e_.linea.Jugada[0].Tag = std::string(Ultimo) + char('0' + bajo);
+                e_.linea.Jugada[1].Tag = std::string(Ultimo) + char('0' + alto);
                 for (int i = j; i < 7; ++i) mano[i] = mano[i + 1];
                 mano[7].A = mano[7].B = Vacio;
                 out = static_cast<std::uint8_t>(lado);

@@ -34,11 +34,13 @@ inline constexpr std::uint8_t SinPuntaje = 255;  // quien / po: abandon without 
 
 enum class Retro { Aceptar, Rechazar };
 
-class Juego {
-public:
-    Juego(ajustes::Almacen& almacen, Azar& azar, Pantalla& pantalla);
+namespace prueba {
+struct Armado;
+}
 
-    // ---- state ----
+// The whole state of a game, as data. The windows paint it and tests read it;
+// only the operations of Juego change it (and, in tests, the fixture builder).
+struct Estado {
     SetFichas Fichas{};
     ManoFichas Mano{};
     ManoFichas Mano_Com{};
@@ -54,6 +56,15 @@ public:
     std::array<bool, 14> Quedan{};                     // boneyard pictures shown
     std::string Boton;   // caption of the draw/pass button: it is the button's mode
     bool Timer1 = false; // the 25 ms hand-off is pending
+
+};
+
+class Juego {
+public:
+    Juego(ajustes::Almacen& almacen, Azar& azar, Pantalla& pantalla);
+
+    // The state, read-only: every change goes through an operation below.
+    const Estado& estado() const { return e_; }
 
     // ---- game flow ----
     // The start of the program's first game: draw caption, deal, first hand.
@@ -74,7 +85,7 @@ public:
     // ---- player's turn ----
     // False while the hand-off is pending or the computer is moving: the
     // player must not move twice in a row.
-    bool aceptaJugador() const { return !Timer1 && enTurnoCom_ == 0; }
+    bool aceptaJugador() const { return !e_.Timer1 && enTurnoCom_ == 0; }
     Retro retro(int manoSlot, int s) const;
     // Lays the hand tile on free slot s if it fits the end on s's side.
     bool soltar(int manoSlot, int s);
@@ -87,7 +98,7 @@ public:
     void Eliminar_Com(int pi);
 
     // ---- scroll arrows ----
-    void Command3_Click(int indice) { paso(linea, indice); }
+    void Command3_Click(int indice) { paso(e_.linea, indice); }
 
     // ---- end of hand and game ----
     void SumarPuntos(std::uint8_t quien);
@@ -102,12 +113,15 @@ public:
     Pantalla& pantalla() { return pantalla_; }
 
 private:
+    friend struct prueba::Armado;  // builds test positions
+
     // Hides the next boneyard picture and puts a random undrawn tile in the
     // hand's first free slot, which it returns.
     int sacarDelPozo(ManoFichas& mano);
     void crearMano(int k);
     void crearCom(int k);
 
+    Estado e_;
     ajustes::Almacen& almacen_;
     Azar& azar_;
     Pantalla& pantalla_;

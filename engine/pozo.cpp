@@ -12,30 +12,30 @@ void contarPedida(std::uint8_t& pedidas, std::string& boton, bool ingles) {
 }  // namespace
 
 int Juego::sacarDelPozo(ManoFichas& mano) {
-    Quedan[Pedidas] = false;
+    e_.Quedan[e_.Pedidas] = false;
     const int k = primeraLibre(mano);
-    mano[k] = tomarAlAzar(Fichas, azar_);
+    mano[k] = tomarAlAzar(e_.Fichas, azar_);
     return k;
 }
 
 void Juego::pedirJugador() {
-    if (Pedidas >= PedidasMax) return;  // the button passes by then
-    crearMano(sacarDelPozo(Mano));
-    contarPedida(Pedidas, Boton, ingles());
+    if (e_.Pedidas >= PedidasMax) return;  // the button passes by then
+    crearMano(sacarDelPozo(e_.Mano));
+    contarPedida(e_.Pedidas, e_.Boton, ingles());
 }
 
 void Juego::Pedir_Com(std::uint8_t& resultado) {
     resultado = 0;
-    if (Pedidas >= PedidasMax) {
+    if (e_.Pedidas >= PedidasMax) {
         resultado = 1;
         return;
     }
-    crearCom(sacarDelPozo(Mano_Com));
-    contarPedida(Pedidas, Boton, ingles());
+    crearCom(sacarDelPozo(e_.Mano_Com));
+    contarPedida(e_.Pedidas, e_.Boton, ingles());
 }
 
 bool Juego::botonPide() const {
-    return Boton == textos::PedirFicha.es || Boton == textos::PedirFicha.en;
+    return e_.Boton == textos::PedirFicha.es || e_.Boton == textos::PedirFicha.en;
 }
 
 void Juego::Command1_Click() {
@@ -49,7 +49,7 @@ void Juego::Command1_Click() {
 void Juego::traducirBoton(bool aIngles) {
     // The mode is read from the caption in either language: the store may
     // have been changed behind this window's back.
-    Boton = (botonPide() ? textos::PedirFicha : textos::Paso).en_idioma(aIngles);
+    e_.Boton = (botonPide() ? textos::PedirFicha : textos::Paso).en_idioma(aIngles);
 }
 
 }  // namespace quindor

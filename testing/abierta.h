@@ -15,13 +15,13 @@ struct Abierta : ::testing::Test {
         j.iniciar();
     }
     int slotsDe(Lado lado, bool exterior) {
-        const auto par = *buscarLibres(j.linea, lado);
+        const auto par = *buscarLibres(j.estado().linea, lado);
         return exterior ? par.exterior : par.interior;
     }
     void agotarPozo() {
-        j.Pedidas = PedidasMax;
-        for (int i = 0; i < PedidasMax; ++i) j.Quedan[i] = false;
-        j.Boton = "Paso";
+        armar(j).Pedidas = PedidasMax;
+        for (int i = 0; i < PedidasMax; ++i) armar(j).Quedan[i] = false;
+        armar(j).Boton = "Paso";
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "testing/azar_guion.h"
 #include "engine/juego.h"
+#include "testing/armado.h"
 #include "testing/pantalla_sin_ventanas.h"
 #include "testing/almacen_memoria.h"
 
@@ -24,29 +25,29 @@ inline void guion(AzarGuion& azar, const std::vector<Par>& jugador, const std::v
 // Replaces a hand with the given tiles (pictures follow), for positions that
 // a deal cannot reach directly. Tiles stay marked in the set.
 inline void ponerMano(Juego& juego, const std::vector<Par>& fichas) {
-    for (auto& e : juego.Image2) e.reset();
-    for (int k = 1; k <= SlotsMano; ++k) juego.Mano[k] = Ficha{};
+    for (auto& e : armar(juego).Image2) e.reset();
+    for (int k = 1; k <= SlotsMano; ++k) armar(juego).Mano[k] = Ficha{};
     for (std::size_t i = 0; i < fichas.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        juego.Mano[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
-        juego.Image2[2 * k - 1] = Elemento{leftMano(k), topMano(k), cara(fichas[i].first), true};
-        juego.Image2[2 * k] = Elemento{leftMano(k) + 20, topMano(k), cara(fichas[i].second), true};
+        armar(juego).Mano[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
+        armar(juego).Image2[2 * k - 1] = Elemento{leftMano(k), topMano(k), cara(fichas[i].first), true};
+        armar(juego).Image2[2 * k] = Elemento{leftMano(k) + 20, topMano(k), cara(fichas[i].second), true};
     }
 }
 
 inline void ponerManoCom(Juego& juego, const std::vector<Par>& fichas) {
-    for (auto& e : juego.Com) e.reset();
-    for (int k = 1; k <= SlotsMano; ++k) juego.Mano_Com[k] = Ficha{};
+    for (auto& e : armar(juego).Com) e.reset();
+    for (int k = 1; k <= SlotsMano; ++k) armar(juego).Mano_Com[k] = Ficha{};
     for (std::size_t i = 0; i < fichas.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        juego.Mano_Com[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
-        juego.Com[k - 1] = Elemento{leftMano(k), topManoCom(k), Pic::Dorso, true};
+        armar(juego).Mano_Com[k] = Ficha{std::uint8_t(fichas[i].first), std::uint8_t(fichas[i].second), 1};
+        armar(juego).Com[k - 1] = Elemento{leftMano(k), topManoCom(k), Pic::Dorso, true};
     }
 }
 
 // Sets the open values of the two ends of a freshly opened line.
 inline void ponerExtremos(Juego& juego, int izquierdo, int derecho) {
-    auto& j = juego.linea.Jugada;
+    auto& j = armar(juego).linea.Jugada;
     j[0].Picture = cara(izquierdo);
     j[0].Tag = std::string(Ultimo) + char('0' + izquierdo);
     j[1].Picture = cara(derecho);

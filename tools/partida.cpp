@@ -36,8 +36,8 @@ public:
         return tipo == Caja::SiNoPregunta ? Respuesta::Si : Respuesta::Ok;
     }
     void mostrarHoja() override {
-        const int jugador = std::stoi(juego_->hoja.Label4[0]);
-        const int com = std::stoi(juego_->hoja.Label4[1]);
+        const int jugador = std::stoi(juego_->estado().hoja.Label4[0]);
+        const int com = std::stoi(juego_->estado().hoja.Label4[1]);
         const PuntosDeMano p{jugador - previo_.jugador, com - previo_.com};
         previo_ = {jugador, com};
         ++b_.manos;

@@ -56,8 +56,8 @@ void PanelPozo::paintEvent(QPaintEvent* ev) {
     QFrame::paintEvent(ev);
     QPainter p(this);
     const QPixmap& dorso = stock_.dorso(devicePixelRatioF());
-    for (int i = 0; i < static_cast<int>(juego_.Quedan.size()); ++i)
-        if (juego_.Quedan[i]) p.drawPixmap(lugar(i), dorso);
+    for (int i = 0; i < static_cast<int>(juego_.estado().Quedan.size()); ++i)
+        if (juego_.estado().Quedan[i]) p.drawPixmap(lugar(i), dorso);
 }
 
 PanelTotales::PanelTotales(QWidget* padre) : QFrame(padre) {

@@ -35,12 +35,12 @@ void Tablero::paintEvent(QPaintEvent*) {
                                                     : stock_.libre(e.Picture == Pic::Libre1 ? 1 : 2, dpr);
         p.drawPixmap(e.Left, e.Top, px);
     };
-    for (const Slot& s : juego_.linea.Jugada) pinta(Elemento{s.Left, s.Top, s.Picture, s.Visible});
-    for (const auto& e : juego_.Image2)
+    for (const Slot& s : juego_.estado().linea.Jugada) pinta(Elemento{s.Left, s.Top, s.Picture, s.Visible});
+    for (const auto& e : juego_.estado().Image2)
         if (e) pinta(*e);
-    for (const auto& e : juego_.Com)
+    for (const auto& e : juego_.estado().Com)
         if (e) pinta(*e);
-    for (const auto& e : juego_.Image6)
+    for (const auto& e : juego_.estado().Image6)
         if (e) pinta(*e);
     teclado_->pintar(p, dpr);
 }
@@ -49,15 +49,15 @@ int Tablero::slotEn(QPoint p) const {
     // A scroll arrow or a panel lies on top of the line and takes the pointer
     // itself: the slot beneath it can be neither hovered nor dropped on.
     if (childAt(p)) return -1;
-    const auto& j = juego_.linea.Jugada;
+    const auto& j = juego_.estado().linea.Jugada;
     for (int s = 0; s < static_cast<int>(j.size()); ++s)
         if (j[s].Visible && QRect(j[s].Left, j[s].Top, Medio, Medio).contains(p)) return s;
     return -1;
 }
 
 int Tablero::elementoEn(QPoint p) const {
-    for (int i = 1; i < static_cast<int>(juego_.Image2.size()); ++i) {
-        const auto& e = juego_.Image2[i];
+    for (int i = 1; i < static_cast<int>(juego_.estado().Image2.size()); ++i) {
+        const auto& e = juego_.estado().Image2[i];
         if (e && e->Visible && caja(*e, Medio).contains(p)) return i;
     }
     return 0;
@@ -73,7 +73,7 @@ void Tablero::mousePressEvent(QMouseEvent* ev) {
     const int i = elementoEn(ev->position().toPoint());
     if (i == 0) return;
     manoSlot_ = (i + 1) / 2;
-    const Ficha& f = juego_.Mano[manoSlot_];
+    const Ficha& f = juego_.estado().Mano[manoSlot_];
     const qreal dpr = devicePixelRatioF();
     icono_ = QCursor(stock_.ficPic(art::indiceCanonico(f.A, f.B), dpr), 16, 16);
     slotActual_ = -1;

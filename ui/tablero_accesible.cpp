@@ -48,7 +48,7 @@ Foto apertura(const Foto& despues, bool comAbrio) {
 }
 
 QString nombreExtremo(const Juego& juego, Lado lado, bool ingles) {
-    const auto e = buscarExtremo(juego.linea, lado);
+    const auto e = buscarExtremo(juego.estado().linea, lado);
     const auto& par = lado == Lado::Izquierdo ? textos::ExtremoIzquierdo : textos::ExtremoDerecho;
     return qs(par, ingles).arg(e ? QString::number(e->valor) : QString());
 }
@@ -86,7 +86,7 @@ public:
     bool isValid() const override { return !tablero_.isNull(); }
     bool presente() const {
         if (!tablero_) return false;
-        return tipo_ != TableroAccesible::Tipo::Ficha || k_ <= cuantas(tablero_->juego().Mano);
+        return tipo_ != TableroAccesible::Tipo::Ficha || k_ <= cuantas(tablero_->juego().estado().Mano);
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return padre() ? padre()->window() : nullptr; }
@@ -115,13 +115,13 @@ public:
         }
         if (t != QAccessible::Name) return {};
         switch (tipo_) {
-        case T::Ficha: return nombreFicha(j.Mano[k_].A, j.Mano[k_].B);
+        case T::Ficha: return nombreFicha(j.estado().Mano[k_].A, j.estado().Mano[k_].B);
         case T::ExtremoIzquierdo: return nombreExtremo(j, Lado::Izquierdo, en);
         case T::ExtremoDerecho: return nombreExtremo(j, Lado::Derecho, en);
-        case T::Com: return cuenta(textos::ComUnaFicha, textos::ComFichas, cuantas(j.Mano_Com), en);
+        case T::Com: return cuenta(textos::ComUnaFicha, textos::ComFichas, cuantas(j.estado().Mano_Com), en);
         case T::Pozo:
             return cuenta(textos::PozoUnaFicha, textos::PozoFichas,
-                          static_cast<int>(std::count(j.Quedan.begin(), j.Quedan.end(), true)), en);
+                          static_cast<int>(std::count(j.estado().Quedan.begin(), j.estado().Quedan.end(), true)), en);
         case T::Anuncio: return ultimoAnuncio(*tablero_);
         }
         return {};
@@ -177,14 +177,14 @@ private:
         const Juego& j = tablero_->juego();
         switch (tipo_) {
         case TableroAccesible::Tipo::Ficha:
-            if (const auto& e = j.Image2[2 * k_ - 1]) return QRect(e->Left, e->Top, AnchoFicha, Medio);
+            if (const auto& e = j.estado().Image2[2 * k_ - 1]) return QRect(e->Left, e->Top, AnchoFicha, Medio);
             return {};
         case TableroAccesible::Tipo::ExtremoIzquierdo:
         case TableroAccesible::Tipo::ExtremoDerecho: {
-            const auto e = buscarExtremo(j.linea, tipo_ == TableroAccesible::Tipo::ExtremoIzquierdo
+            const auto e = buscarExtremo(j.estado().linea, tipo_ == TableroAccesible::Tipo::ExtremoIzquierdo
                                                       ? Lado::Izquierdo : Lado::Derecho);
             if (!e) return {};
-            const Slot& s = j.linea.Jugada[e->slot];
+            const Slot& s = j.estado().linea.Jugada[e->slot];
             return QRect(s.Left, s.Top, Medio, Medio);
         }
         case TableroAccesible::Tipo::Com: return QRect(8, 16, 490, 51);
@@ -222,16 +222,16 @@ QString nombreFicha(int a, int b) { return QStringLiteral("%1-%2").arg(std::min(
 
 Foto foto(const Juego& juego) {
     Foto f;
-    const auto& j = juego.linea.Jugada;
-    const int n = std::min<int>(juego.linea.UltJugada + 1, static_cast<int>(j.size()));
+    const auto& j = juego.estado().linea.Jugada;
+    const int n = std::min<int>(juego.estado().linea.UltJugada + 1, static_cast<int>(j.size()));
     for (int s = 0; s < n; ++s) f.casillas.push_back({j[s].Picture, j[s].Tag == Libres});
-    f.libres[0] = buscarLibres(juego.linea, Lado::Izquierdo);
-    f.libres[1] = buscarLibres(juego.linea, Lado::Derecho);
-    f.mano = cuantas(juego.Mano);
-    for (int k = 1; k <= f.mano; ++k) f.fichas.emplace_back(juego.Mano[k].A, juego.Mano[k].B);
-    f.com = cuantas(juego.Mano_Com);
-    f.pedidas = juego.Pedidas;
-    f.pasaron = juego.Pasaron;
+    f.libres[0] = buscarLibres(juego.estado().linea, Lado::Izquierdo);
+    f.libres[1] = buscarLibres(juego.estado().linea, Lado::Derecho);
+    f.mano = cuantas(juego.estado().Mano);
+    for (int k = 1; k <= f.mano; ++k) f.fichas.emplace_back(juego.estado().Mano[k].A, juego.estado().Mano[k].B);
+    f.com = cuantas(juego.estado().Mano_Com);
+    f.pedidas = juego.estado().Pedidas;
+    f.pasaron = juego.estado().Pasaron;
     return f;
 }
 
@@ -346,7 +346,7 @@ TableroAccesible::~TableroAccesible() {
 
 Tablero* TableroAccesible::tablero() const { return static_cast<Tablero*>(widget()); }
 
-int TableroAccesible::fichas() const { return cuantas(tablero()->juego().Mano); }
+int TableroAccesible::fichas() const { return cuantas(tablero()->juego().estado().Mano); }
 
 QAccessibleInterface* TableroAccesible::elemento(Tipo tipo, int k) const {
     const auto clave = std::make_pair(tipo, tipo == Tipo::Ficha ? k : 0);

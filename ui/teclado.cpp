@@ -61,7 +61,7 @@ void Teclado::enlazar(QPushButton* boton, QPushButton* flechaDerecha, QPushButto
 }
 
 int Teclado::seleccion() const {
-    const int n = cuantas(juego_.Mano);
+    const int n = cuantas(juego_.estado().Mano);
     return n == 0 ? 0 : std::clamp(sel_, 1, n);
 }
 
@@ -69,7 +69,7 @@ std::pair<bool, bool> Teclado::encaja(int k) const {
     // The engine's own drop test on each end's free pair: what the mouse's
     // accept icon would say there.
     auto en = [&](Lado lado) {
-        const auto par = buscarLibres(juego_.linea, lado);
+        const auto par = buscarLibres(juego_.estado().linea, lado);
         return par && juego_.retro(k, par->interior) == Retro::Aceptar;
     };
     return {en(Lado::Izquierdo), en(Lado::Derecho)};
@@ -137,7 +137,7 @@ bool Teclado::tecla(QKeyEvent* ev) {
         return true;
     }
 
-    const int n = cuantas(juego_.Mano);
+    const int n = cuantas(juego_.estado().Mano);
     switch (k) {
     case Qt::Key_Left: mover(seleccion() - 1); break;
     case Qt::Key_Right: mover(seleccion() + 1); break;
@@ -152,7 +152,7 @@ bool Teclado::tecla(QKeyEvent* ev) {
 }
 
 bool Teclado::mover(int destino) {
-    const int n = cuantas(juego_.Mano);
+    const int n = cuantas(juego_.estado().Mano);
     if (n == 0 || destino < 1 || destino > n) return false;
     if (destino != sel_) {
         sel_ = destino;
@@ -181,7 +181,7 @@ void Teclado::poner() {
 }
 
 bool Teclado::colocar(Lado lado) {
-    const auto par = buscarLibres(juego_.linea, lado);
+    const auto par = buscarLibres(juego_.estado().linea, lado);
     const int k = seleccion();
     levantada_.reset();
     if (!par || !juego_.soltar(k, par->interior)) {
@@ -234,16 +234,16 @@ void Teclado::pintar(QPainter& p, qreal dpr) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.scale(1 / dpr, 1 / dpr);
-    if (const auto& e = juego_.Image2[2 * k - 1]; e && e->Visible)
+    if (const auto& e = juego_.estado().Image2[2 * k - 1]; e && e->Visible)
         anillo(p, QRect(e->Left, e->Top, AnchoFicha, Medio), dpr, 2, true);
     const auto [izquierda, derecha] = encaja(k);
     for (Lado lado : {Lado::Izquierdo, Lado::Derecho}) {
         if (!(lado == Lado::Izquierdo ? izquierda : derecha)) continue;
-        const auto par = buscarLibres(juego_.linea, lado);
+        const auto par = buscarLibres(juego_.estado().linea, lado);
         if (!par) continue;
         // The lower-numbered slot of a pair is the one further left.
-        const Slot& a = juego_.linea.Jugada[std::min(par->interior, par->exterior)];
-        const Slot& b = juego_.linea.Jugada[std::max(par->interior, par->exterior)];
+        const Slot& a = juego_.estado().linea.Jugada[std::min(par->interior, par->exterior)];
+        const Slot& b = juego_.estado().linea.Jugada[std::max(par->interior, par->exterior)];
         if (!a.Visible && !b.Visible) continue;
         const QRect caja = QRect(a.Left, a.Top, Medio, Medio).united(QRect(b.Left, b.Top, Medio, Medio));
         const QRect visible = a.Visible && b.Visible ? caja : QRect(a.Visible ? a.Left : b.Left, a.Top, Medio, Medio);

@@ -54,7 +54,7 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
     // Keyboard play: the button and the arrows join the board's Tab chain.
     tablero_->teclado().enlazar(pozo_->boton(), flechas_[0], flechas_[1]);
 
-    hoja_ = new VentanaHoja(juego_.hoja, [this] { return juego_.ingles(); }, this);
+    hoja_ = new VentanaHoja(juego_.estado().hoja, [this] { return juego_.ingles(); }, this);
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
@@ -169,9 +169,9 @@ void VentanaPrincipal::centrar() {
 }
 
 void VentanaPrincipal::refrescar() {
-    for (int i = 0; i < 2; ++i) flechas_[i]->setVisible(juego_.linea.Command3[i]);
-    pozo_->boton()->setText(qs(juego_.Boton));
-    totales_->mostrar(qs(juego_.hoja.Label4[0]), qs(juego_.hoja.Label4[1]));
+    for (int i = 0; i < 2; ++i) flechas_[i]->setVisible(juego_.estado().linea.Command3[i]);
+    pozo_->boton()->setText(qs(juego_.estado().Boton));
+    totales_->mostrar(qs(juego_.estado().hoja.Label4[0]), qs(juego_.estado().hoja.Label4[1]));
     pozo_->update();
     tablero_->update();
     tablero_->posicionCambio();

@@ -160,9 +160,9 @@ struct Captura : Ventana, ::testing::WithParamInterface<bool> {
     // False when no tile fits either end.
     bool jugarUna() {
         for (Lado lado : {Lado::Derecho, Lado::Izquierdo}) {
-            const auto libres = buscarLibres(juego->linea, lado);
+            const auto libres = buscarLibres(juego->estado().linea, lado);
             if (!libres) continue;
-            for (int k = 1; k <= cuantas(juego->Mano); ++k) {
+            for (int k = 1; k <= cuantas(juego->estado().Mano); ++k) {
                 if (juego->retro(k, libres->interior) != Retro::Aceptar) continue;
                 if (!juego->soltar(k, libres->interior)) return false;
                 v->refrescar();
@@ -223,8 +223,8 @@ TEST_P(Captura, BoneyardAfterTwoDraws) {
     for (Par f : std::vector<Par>{{2, 2}, {4, 6}}) azar.agregarFicha(indiceCanonico(f.first, f.second));
     pulsarPozo();
     pulsarPozo();
-    EXPECT_EQ(juego->Pedidas, 2);
-    EXPECT_EQ(cuantas(juego->Mano), 9);
+    EXPECT_EQ(juego->estado().Pedidas, 2);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 9);
     EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::PedirFicha));
     ASSERT_NO_FATAL_FAILURE(guardar(v->pozo(), nombre("pozo-dos-pedidas")));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("dos-pedidas"));
@@ -235,7 +235,7 @@ TEST_P(Captura, BoneyardAfterTwoDraws) {
 TEST_P(Captura, EmptyBoneyardAndRefusedPass) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     for (int i = 0; i < PedidasMax; ++i) pulsarPozo();
-    EXPECT_EQ(juego->Pedidas, PedidasMax);
+    EXPECT_EQ(juego->estado().Pedidas, PedidasMax);
     EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::Paso));
     ASSERT_NO_FATAL_FAILURE(guardar(v->pozo(), nombre("pozo-paso")));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("paso"));
@@ -259,10 +259,10 @@ TEST_P(Captura, EndOfHandShowsTheComputersTiles) {
     bool visto = false;
     int reveladas = 0;
     capturarModal(nombre("hoja-fin-de-mano"), texto(textos::Aceptar), &visto, [&] {
-        for (const auto& e : juego->Image6) reveladas += e.has_value();
+        for (const auto& e : juego->estado().Image6) reveladas += e.has_value();
         guardarVentana("fin-de-mano");
     });
-    const auto libres = buscarLibres(juego->linea, Lado::Derecho);
+    const auto libres = buscarLibres(juego->estado().linea, Lado::Derecho);
     ASSERT_TRUE(libres);
     ASSERT_TRUE(juego->soltar(1, libres->interior));
     EXPECT_TRUE(visto);
@@ -279,7 +279,7 @@ TEST_P(Captura, Notice) {
 
 TEST_P(Captura, ScoreSheet) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    for (auto [p1, com] : std::vector<Par>{{12, 0}, {0, 9}, {23, 4}, {7, 15}}) juego->hoja.anotar(p1, com);
+    for (auto [p1, com] : std::vector<Par>{{12, 0}, {0, 9}, {23, 4}, {7, 15}}) prueba::armar(*juego).hoja.anotar(p1, com);
     bool visto = false;
     capturarModal(nombre("hoja"), texto(textos::Aceptar), &visto);
     v->hoja().mostrar();

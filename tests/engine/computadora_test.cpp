@@ -30,16 +30,16 @@ TEST_F(TurnoCom, LayingTable) {
         m.juego.iniciar();
         m.ponerExtremos(c.L, c.R);
         m.ponerManoCom({c.ficha, {0, 0}});
-        const auto par = *buscarLibres(m.juego.linea, c.lado);
-        const int viejo = buscarExtremo(m.juego.linea, c.lado)->slot;
+        const auto par = *buscarLibres(m.juego.estado().linea, c.lado);
+        const int viejo = buscarExtremo(m.juego.estado().linea, c.lado)->slot;
         m.juego.Turno_Com();
-        const auto& s = m.juego.linea.Jugada;
+        const auto& s = m.juego.estado().linea.Jugada;
         EXPECT_EQ(s[par.interior].Picture, cara(c.adentro)) << c.L << c.R;
         EXPECT_EQ(s[par.exterior].Picture, cara(c.afuera)) << c.L << c.R;
         EXPECT_EQ(s[par.exterior].Tag, "Ultimo" + std::to_string(c.afuera));
         EXPECT_EQ(s[par.interior].Tag, "");
         EXPECT_EQ(s[viejo].Tag, "");
-        EXPECT_EQ(cuantas(m.juego.Mano_Com), 1);
+        EXPECT_EQ(cuantas(m.juego.estado().Mano_Com), 1);
         EXPECT_FALSE(m.pantalla.espera);
     }
 }
@@ -67,9 +67,9 @@ TEST_F(TurnoCom, ScrollsTheNewTileIntoView) {
         }
         m.ponerManoCom({{2, 3}, {0, 0}});
         for (int i = 0; i < std::abs(c.pasos); ++i) m.juego.Command3_Click(c.pasos > 0 ? 1 : 0);
-        const int viejo = buscarExtremo(m.juego.linea, c.lado)->slot;
+        const int viejo = buscarExtremo(m.juego.estado().linea, c.lado)->slot;
         m.juego.Turno_Com();
-        EXPECT_EQ(m.juego.linea.Jugada[viejo].Left, c.leftDespues) << c.pasos;
+        EXPECT_EQ(m.juego.estado().linea.Jugada[viejo].Left, c.leftDespues) << c.pasos;
     }
 }
 
@@ -81,25 +81,25 @@ TEST_F(TurnoCom, DrawsWithANoticeUntilATileFits) {
     m.pedira({1, 2});
     j.Turno_Com();
     EXPECT_EQ(m.pantalla.avisos, std::vector<std::string>(3, "Pido una ficha"));
-    EXPECT_EQ(j.Pedidas, 3);
-    EXPECT_FALSE(j.Quedan[2]);
-    EXPECT_TRUE(j.Quedan[3]);
-    EXPECT_EQ(cuantas(j.Mano_Com), 3);
-    EXPECT_EQ(j.linea.Jugada[2].Tag, "Ultimo2");  // 1-2 laid at the left end
-    EXPECT_EQ(j.Pasaron, 0);
+    EXPECT_EQ(j.estado().Pedidas, 3);
+    EXPECT_FALSE(j.estado().Quedan[2]);
+    EXPECT_TRUE(j.estado().Quedan[3]);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), 3);
+    EXPECT_EQ(j.estado().linea.Jugada[2].Tag, "Ultimo2");  // 1-2 laid at the left end
+    EXPECT_EQ(j.estado().Pasaron, 0);
 }
 
 TEST_F(TurnoCom, EliminarComRemovesTheLastBack) {
     m.ponerManoCom({{0, 1}, {2, 3}, {4, 4}});
-    j.Jugados.fill(0);
+    prueba::armar(j).Jugados.fill(0);
     j.Eliminar_Com(1);
-    EXPECT_EQ(j.Mano_Com[1].A, 2);
-    EXPECT_EQ(j.Mano_Com[2].A, 4);
-    EXPECT_EQ(j.Mano_Com[3].A, Vacio);
-    EXPECT_TRUE(j.Com[1].has_value());
-    EXPECT_FALSE(j.Com[2].has_value());
-    EXPECT_EQ(j.Jugados[0], 1);
-    EXPECT_EQ(j.Jugados[1], 1);
+    EXPECT_EQ(j.estado().Mano_Com[1].A, 2);
+    EXPECT_EQ(j.estado().Mano_Com[2].A, 4);
+    EXPECT_EQ(j.estado().Mano_Com[3].A, Vacio);
+    EXPECT_TRUE(j.estado().Com[1].has_value());
+    EXPECT_FALSE(j.estado().Com[2].has_value());
+    EXPECT_EQ(j.estado().Jugados[0], 1);
+    EXPECT_EQ(j.estado().Jugados[1], 1);
 }
 
 TEST(Boneyard, TwelveDrawsAcrossBothSidesThenPass) {
@@ -113,26 +113,26 @@ TEST(Boneyard, TwelveDrawsAcrossBothSidesThenPass) {
         j.Pedir_Com(r);
         EXPECT_EQ(r, 0);
     }
-    EXPECT_EQ(j.Com[10]->Left, 8);   // slot 11: second row, first column
-    EXPECT_EQ(j.Com[10]->Top, 47);
+    EXPECT_EQ(j.estado().Com[10]->Left, 8);   // slot 11: second row, first column
+    EXPECT_EQ(j.estado().Com[10]->Top, 47);
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(j.botonPide());
         j.Command1_Click();
     }
-    EXPECT_EQ(j.Pedidas, 12);
-    EXPECT_EQ(j.Boton, "Pass");
-    EXPECT_EQ(j.Image2[21]->Left, 8);
-    EXPECT_EQ(j.Image2[22]->Left, 28);
-    EXPECT_EQ(j.Image2[22]->Top, 270);
-    for (int i = 0; i < 12; ++i) EXPECT_FALSE(j.Quedan[i]) << i;
-    EXPECT_TRUE(j.Quedan[12] && j.Quedan[13]);
+    EXPECT_EQ(j.estado().Pedidas, 12);
+    EXPECT_EQ(j.estado().Boton, "Pass");
+    EXPECT_EQ(j.estado().Image2[21]->Left, 8);
+    EXPECT_EQ(j.estado().Image2[22]->Left, 28);
+    EXPECT_EQ(j.estado().Image2[22]->Top, 270);
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(j.estado().Quedan[i]) << i;
+    EXPECT_TRUE(j.estado().Quedan[12] && j.estado().Quedan[13]);
 
-    const auto antes = j.Mano_Com;
+    const auto antes = j.estado().Mano_Com;
     std::uint8_t r = 0;
     j.Pedir_Com(r);
     EXPECT_EQ(r, 1);
-    EXPECT_EQ(j.Pedidas, 12);
-    EXPECT_EQ(cuantas(j.Mano_Com), cuantas(antes));
+    EXPECT_EQ(j.estado().Pedidas, 12);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), cuantas(antes));
     EXPECT_TRUE(invariantes(j).empty());
 }
 
@@ -148,9 +148,9 @@ TEST(Boneyard, LanguageSwitchKeepsTheButtonsMode) {
                    // switched by another copy of the game or by hand.
                    Caso{"Pedir ficha", false, "Pedir ficha"}, Caso{"Paso", false, "Paso"},
                    Caso{"Take a piece", true, "Take a piece"}, Caso{"Pass", true, "Pass"}}) {
-        j.Boton = c.antes;
+        prueba::armar(j).Boton = c.antes;
         j.traducirBoton(c.aIngles);
-        EXPECT_EQ(j.Boton, c.despues) << c.antes << (c.aIngles ? " -> en" : " -> es");
+        EXPECT_EQ(j.estado().Boton, c.despues) << c.antes << (c.aIngles ? " -> en" : " -> es");
     }
 }
 

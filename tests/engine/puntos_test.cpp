@@ -79,7 +79,7 @@ void terminarMano(Mesa& m, std::vector<Par> com) {
     m.ponerMano({{2, 4}});
     m.ponerManoCom(com);
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
-    const auto par = *buscarLibres(m.juego.linea, Lado::Derecho);
+    const auto par = *buscarLibres(m.juego.estado().linea, Lado::Derecho);
     ASSERT_TRUE(m.juego.soltar(1, par.interior));
 }
 }  // namespace
@@ -92,17 +92,17 @@ TEST(FinDeMano, LimitEndsTheGameAndResetsTotals) {
         m.almacen.valores["Puntuacion"] = c.puntuacion;
         m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
         m.juego.iniciar();
-        m.juego.hoja.anotar(c.previo, 3);
+        prueba::armar(m.juego).hoja.anotar(c.previo, 3);
         terminarMano(m, c.com);
         EXPECT_EQ(m.pantalla.hojas, 1);
         ASSERT_EQ(m.pantalla.resultados.size(), c.termina ? 1u : 0u) << c.puntuacion << " " << c.previo;
         if (c.termina) {
             EXPECT_TRUE(m.pantalla.resultados[0].gano);
             EXPECT_EQ(m.pantalla.resultados[0].marcador, std::to_string(c.previo + (c.puntuacion[0] == '0' ? 1 : 10)) + " - 3");
-            EXPECT_EQ(m.juego.hoja.Label4[0], "0");
-            EXPECT_EQ(m.juego.hoja.Ronda, 0);
+            EXPECT_EQ(m.juego.estado().hoja.Label4[0], "0");
+            EXPECT_EQ(m.juego.estado().hoja.Ronda, 0);
         } else {
-            EXPECT_EQ(m.juego.hoja.Ronda, 2);
+            EXPECT_EQ(m.juego.estado().hoja.Ronda, 2);
         }
     }
 }
@@ -111,14 +111,14 @@ TEST(FinDeMano, VerdictsOfGano) {
     struct Caso { const char* p1; const char* com; bool gano; };
     for (const auto& c : {Caso{"151", "87", true}, Caso{"87", "151", false}, Caso{"20", "20", false}}) {
         Mesa m;
-        m.juego.hoja.Label4 = {c.p1, c.com};
-        m.juego.hoja.Ronda = 4;
+        prueba::armar(m.juego).hoja.Label4 = {c.p1, c.com};
+        prueba::armar(m.juego).hoja.Ronda = 4;
         m.juego.Gano(0);
         ASSERT_EQ(m.pantalla.resultados.size(), 1u);
         EXPECT_EQ(m.pantalla.resultados[0].gano, c.gano);
         EXPECT_EQ(m.pantalla.resultados[0].marcador, std::string(c.p1) + " - " + c.com);
-        EXPECT_EQ(m.juego.hoja.Label4[1], "0");
-        EXPECT_EQ(m.juego.hoja.Ronda, 0);
+        EXPECT_EQ(m.juego.estado().hoja.Label4[1], "0");
+        EXPECT_EQ(m.juego.estado().hoja.Ronda, 0);
     }
 }
 
@@ -126,19 +126,19 @@ TEST(FinDeMano, AbandonRevealsRecordsNothingAndDealsAgain) {
     Mesa m;
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     m.juego.iniciar();
-    m.juego.hoja.anotar(30, 12);
+    prueba::armar(m.juego).hoja.anotar(30, 12);
     m.pantalla.respuestas = {Respuesta::No};
     m.juego.nuevoJuego();
-    EXPECT_EQ(m.juego.hoja.Label4[0], "30");
+    EXPECT_EQ(m.juego.estado().hoja.Label4[0], "30");
     EXPECT_EQ(m.pantalla.cajas.back(), "¿Abandonar el juego actual?");
 
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     m.juego.nuevoJuego();  // Yes
     EXPECT_EQ(m.pantalla.hojas, 0);
     EXPECT_TRUE(m.pantalla.resultados.empty());
-    EXPECT_EQ(m.juego.hoja.Label4[0], "0");
-    EXPECT_EQ(m.juego.hoja.Ronda, 0);
-    EXPECT_FALSE(m.juego.hoja.filaVisible[0]);
-    EXPECT_EQ(cuantas(m.juego.Mano), 7);
-    for (const auto& e : m.juego.Image6) EXPECT_FALSE(e.has_value());
+    EXPECT_EQ(m.juego.estado().hoja.Label4[0], "0");
+    EXPECT_EQ(m.juego.estado().hoja.Ronda, 0);
+    EXPECT_FALSE(m.juego.estado().hoja.filaVisible[0]);
+    EXPECT_EQ(cuantas(m.juego.estado().Mano), 7);
+    for (const auto& e : m.juego.estado().Image6) EXPECT_FALSE(e.has_value());
 }

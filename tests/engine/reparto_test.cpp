@@ -80,11 +80,11 @@ TEST(Reparto, StartOfHandClearsPasaronAndKeepsOtherCounters) {
     prueba::Mesa m;
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     m.juego.iniciar();
-    m.juego.Pasaron = -1;
-    m.juego.Pedidas = 3;
+    prueba::armar(m.juego).Pasaron = -1;
+    prueba::armar(m.juego).Pedidas = 3;
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     m.juego.Reiniciar();
-    EXPECT_EQ(m.juego.Pasaron, 0);
-    EXPECT_EQ(m.juego.Pedidas, 0);
-    EXPECT_EQ(m.juego.linea.UltJugada, 5);
+    EXPECT_EQ(m.juego.estado().Pasaron, 0);
+    EXPECT_EQ(m.juego.estado().Pedidas, 0);
+    EXPECT_EQ(m.juego.estado().linea.UltJugada, 5);
 }

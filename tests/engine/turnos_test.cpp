@@ -28,14 +28,14 @@ TEST(Apertura, WhoHoldsTheOpeningTile) {
         m.guion(c.jugador, c.com);
         std::uint8_t out = 9;
         SCOPED_TRACE(c.nombre);
-        Repartir(m.juego.Fichas, m.juego.Mano, m.juego.Mano_Com, m.azar);
+        Repartir(prueba::armar(m.juego).Fichas, prueba::armar(m.juego).Mano, prueba::armar(m.juego).Mano_Com, m.azar);
         m.juego.Primera(out);
-        EXPECT_EQ(m.juego.linea.Jugada[0].Picture, cara(c.izquierda));
-        EXPECT_EQ(m.juego.linea.Jugada[1].Picture, cara(c.derecha));
-        EXPECT_EQ(m.juego.linea.Jugada[0].Tag, "Ultimo" + std::to_string(c.izquierda));
-        EXPECT_EQ(m.juego.linea.Jugada[1].Tag, "Ultimo" + std::to_string(c.derecha));
-        EXPECT_EQ(cuantas(m.juego.Mano), c.manoJugador);
-        EXPECT_EQ(cuantas(m.juego.Mano_Com), c.manoCom);
+        EXPECT_EQ(m.juego.estado().linea.Jugada[0].Picture, cara(c.izquierda));
+        EXPECT_EQ(m.juego.estado().linea.Jugada[1].Picture, cara(c.derecha));
+        EXPECT_EQ(m.juego.estado().linea.Jugada[0].Tag, "Ultimo" + std::to_string(c.izquierda));
+        EXPECT_EQ(m.juego.estado().linea.Jugada[1].Tag, "Ultimo" + std::to_string(c.derecha));
+        EXPECT_EQ(cuantas(m.juego.estado().Mano), c.manoJugador);
+        EXPECT_EQ(cuantas(m.juego.estado().Mano_Com), c.manoCom);
         EXPECT_EQ(out, c.manoJugador == 6 ? 0 : 1);
     }
 }
@@ -46,20 +46,20 @@ TEST(Apertura, StartOfHandCountsTheOpeningTileAndLaysOutBothHands) {
             {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {0, 5}, {1, 6}, {4, 6}});
     m.juego.iniciar();
     const auto& j = m.juego;
-    EXPECT_EQ(j.Jugados[4], 1);
-    EXPECT_EQ(j.Jugados[6], 1);
-    EXPECT_EQ(j.Jugados[0] + j.Jugados[1] + j.Jugados[2] + j.Jugados[3] + j.Jugados[5], 0);
-    EXPECT_EQ(j.linea.Jugada[2].Picture, Pic::Libre1);
-    EXPECT_EQ(j.linea.Jugada[5].Picture, Pic::Libre2);
-    ASSERT_TRUE(j.Image2[13].has_value());
-    EXPECT_EQ(j.Image2[13]->Left, 308);
-    EXPECT_EQ(j.Image2[14]->Left, 328);
-    EXPECT_EQ(j.Image2[14]->Top, 239);
-    EXPECT_FALSE(j.Image2[15].has_value());
-    ASSERT_TRUE(j.Com[5].has_value());
-    EXPECT_EQ(j.Com[5]->Left, 258);
-    EXPECT_EQ(j.Com[5]->Top, 16);
-    EXPECT_FALSE(j.Com[6].has_value());
+    EXPECT_EQ(j.estado().Jugados[4], 1);
+    EXPECT_EQ(j.estado().Jugados[6], 1);
+    EXPECT_EQ(j.estado().Jugados[0] + j.estado().Jugados[1] + j.estado().Jugados[2] + j.estado().Jugados[3] + j.estado().Jugados[5], 0);
+    EXPECT_EQ(j.estado().linea.Jugada[2].Picture, Pic::Libre1);
+    EXPECT_EQ(j.estado().linea.Jugada[5].Picture, Pic::Libre2);
+    ASSERT_TRUE(j.estado().Image2[13].has_value());
+    EXPECT_EQ(j.estado().Image2[13]->Left, 308);
+    EXPECT_EQ(j.estado().Image2[14]->Left, 328);
+    EXPECT_EQ(j.estado().Image2[14]->Top, 239);
+    EXPECT_FALSE(j.estado().Image2[15].has_value());
+    ASSERT_TRUE(j.estado().Com[5].has_value());
+    EXPECT_EQ(j.estado().Com[5]->Left, 258);
+    EXPECT_EQ(j.estado().Com[5]->Top, 16);
+    EXPECT_FALSE(j.estado().Com[6].has_value());
     EXPECT_TRUE(m.pantalla.avisos.empty());
     EXPECT_TRUE(invariantes(j).empty());
 }
@@ -69,11 +69,11 @@ TEST(Apertura, PlayersOpeningTileLetsTheComputerMoveAtOnce) {
     m.guion({{6, 6}, {0, 3}, {1, 4}, {2, 5}, {0, 5}, {1, 3}, {2, 4}},
             {{0, 1}, {0, 2}, {3, 6}, {4, 5}, {0, 4}, {1, 5}, {1, 6}});
     m.juego.iniciar();
-    EXPECT_EQ(cuantas(m.juego.Mano), 6);
-    EXPECT_GE(m.juego.Jugados[6], 1);
+    EXPECT_EQ(cuantas(m.juego.estado().Mano), 6);
+    EXPECT_GE(m.juego.estado().Jugados[6], 1);
     // The computer holds 1-6 and 3-6: it has laid one of them.
-    EXPECT_EQ(m.juego.linea.UltJugada, 7);
-    EXPECT_EQ(cuantas(m.juego.Mano_Com), 6);
+    EXPECT_EQ(m.juego.estado().linea.UltJugada, 7);
+    EXPECT_EQ(cuantas(m.juego.estado().Mano_Com), 6);
     EXPECT_TRUE(invariantes(m.juego).empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(Abierta, DragFeedbackAndDrop) {
 
     EXPECT_FALSE(j.soltar(1, izqIn));
     EXPECT_FALSE(j.soltar(1, 1));
-    EXPECT_EQ(j.linea.UltJugada, 5);
+    EXPECT_EQ(j.estado().linea.UltJugada, 5);
     EXPECT_EQ(m.pantalla.timers, 0);
     EXPECT_TRUE(m.pantalla.cajas.empty() && m.pantalla.avisos.empty());
 
@@ -102,14 +102,14 @@ TEST_F(Abierta, DragFeedbackAndDrop) {
     otra.ponerMano({{2, 4}, {0, 0}});
     ASSERT_TRUE(j.soltar(1, derOut));
     ASSERT_TRUE(otra.juego.soltar(1, derIn));
-    for (int s = 0; s <= j.linea.UltJugada; ++s) {
-        EXPECT_EQ(j.linea.Jugada[s].Picture, otra.juego.linea.Jugada[s].Picture) << s;
-        EXPECT_EQ(j.linea.Jugada[s].Tag, otra.juego.linea.Jugada[s].Tag) << s;
+    for (int s = 0; s <= j.estado().linea.UltJugada; ++s) {
+        EXPECT_EQ(j.estado().linea.Jugada[s].Picture, otra.juego.estado().linea.Jugada[s].Picture) << s;
+        EXPECT_EQ(j.estado().linea.Jugada[s].Tag, otra.juego.estado().linea.Jugada[s].Tag) << s;
     }
-    EXPECT_EQ(j.linea.Jugada[derIn].Picture, cara(4));
-    EXPECT_EQ(j.linea.Jugada[derOut].Picture, cara(2));
-    EXPECT_EQ(j.linea.Jugada[derOut].Tag, "Ultimo2");
-    EXPECT_EQ(j.Pasaron, 0);
+    EXPECT_EQ(j.estado().linea.Jugada[derIn].Picture, cara(4));
+    EXPECT_EQ(j.estado().linea.Jugada[derOut].Picture, cara(2));
+    EXPECT_EQ(j.estado().linea.Jugada[derOut].Tag, "Ultimo2");
+    EXPECT_EQ(j.estado().Pasaron, 0);
 }
 
 TEST_F(Abierta, HandOffYieldsOneComputerTurnAndBlocksInputMeanwhile) {
@@ -117,21 +117,21 @@ TEST_F(Abierta, HandOffYieldsOneComputerTurnAndBlocksInputMeanwhile) {
     m.ponerMano({{2, 6}, {0, 6}, {1, 1}});
     m.ponerManoCom({{3, 6}, {4, 6}, {5, 6}});
     ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
-    EXPECT_TRUE(j.Timer1);
+    EXPECT_TRUE(j.estado().Timer1);
     EXPECT_EQ(m.pantalla.timers, 1);
     EXPECT_TRUE(m.pantalla.espera);
     // A fast second move during the hand-off is ignored.
     EXPECT_FALSE(j.soltar(1, slotsDe(Lado::Izquierdo, false)));
     j.Command1_Click();
-    EXPECT_EQ(j.Pedidas, 0);
-    EXPECT_EQ(cuantas(j.Mano), 2);
+    EXPECT_EQ(j.estado().Pedidas, 0);
+    EXPECT_EQ(cuantas(j.estado().Mano), 2);
 
     j.Timer1_Timer();
-    EXPECT_FALSE(j.Timer1);
+    EXPECT_FALSE(j.estado().Timer1);
     EXPECT_FALSE(m.pantalla.espera);
-    EXPECT_EQ(cuantas(j.Mano_Com), 2);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), 2);
     j.Timer1_Timer();  // a stale tick starts nothing
-    EXPECT_EQ(cuantas(j.Mano_Com), 2);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), 2);
     EXPECT_TRUE(j.aceptaJugador());
 }
 
@@ -143,10 +143,10 @@ TEST_F(Abierta, DroppingTheLastTileScoresAtOnce) {
     ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
     EXPECT_EQ(m.pantalla.hojas, 1);
     EXPECT_EQ(m.pantalla.timers, 0);
-    EXPECT_FALSE(j.Timer1);
-    EXPECT_EQ(j.hoja.Label4[0], "1");  // 7 pips per tenth
-    EXPECT_EQ(cuantas(j.Mano), 7);     // the next hand is dealt
-    EXPECT_EQ(j.linea.UltJugada, 5);
+    EXPECT_FALSE(j.estado().Timer1);
+    EXPECT_EQ(j.estado().hoja.Label4[0], "1");  // 7 pips per tenth
+    EXPECT_EQ(cuantas(j.estado().Mano), 7);     // the next hand is dealt
+    EXPECT_EQ(j.estado().linea.UltJugada, 5);
 }
 
 TEST_F(Abierta, EliminarShiftsPicturesOfLaterTiles) {
@@ -154,15 +154,15 @@ TEST_F(Abierta, EliminarShiftsPicturesOfLaterTiles) {
     std::int16_t out = 5;
     j.Eliminar(1, out);
     EXPECT_EQ(out, 0);
-    EXPECT_EQ(cuantas(j.Mano), 7);
+    EXPECT_EQ(cuantas(j.estado().Mano), 7);
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(j.Image2[2 * k - 1]->Picture, cara(j.Mano[k].A));
-        EXPECT_EQ(j.Image2[2 * k]->Picture, cara(j.Mano[k].B));
-        EXPECT_EQ(j.Image2[2 * k - 1]->Left, 50 * k - 42);
+        EXPECT_EQ(j.estado().Image2[2 * k - 1]->Picture, cara(j.estado().Mano[k].A));
+        EXPECT_EQ(j.estado().Image2[2 * k]->Picture, cara(j.estado().Mano[k].B));
+        EXPECT_EQ(j.estado().Image2[2 * k - 1]->Left, 50 * k - 42);
     }
-    EXPECT_EQ(j.Mano[7].B, 1);
-    EXPECT_FALSE(j.Image2[15].has_value());
-    EXPECT_FALSE(j.Image2[16].has_value());
+    EXPECT_EQ(j.estado().Mano[7].B, 1);
+    EXPECT_FALSE(j.estado().Image2[15].has_value());
+    EXPECT_FALSE(j.estado().Image2[16].has_value());
 }
 
 TEST_F(Abierta, PassIsRefusedBlockedOrHandedOver) {
@@ -172,34 +172,34 @@ TEST_F(Abierta, PassIsRefusedBlockedOrHandedOver) {
     j.Command1_Click();
     ASSERT_EQ(m.pantalla.cajas.size(), 1u);
     EXPECT_EQ(m.pantalla.cajas[0], "Ud. tiene fichas que se pueden jugar");
-    EXPECT_EQ(j.Pasaron, 0);
-    EXPECT_EQ(cuantas(j.Mano_Com), 6);
+    EXPECT_EQ(j.estado().Pasaron, 0);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), 6);
 
     m.ponerMano({{0, 0}, {1, 2}});
     m.ponerManoCom({{3, 6}, {0, 1}});
     j.Command1_Click();  // handed over: the computer lays 3-6 at once
-    EXPECT_EQ(cuantas(j.Mano_Com), 1);
-    EXPECT_EQ(j.Pasaron, 0);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), 1);
+    EXPECT_EQ(j.estado().Pasaron, 0);
 
     // Player passes, the computer cannot answer: a pass after a pass.
     m.ponerManoCom({{0, 1}, {2, 2}});
-    ASSERT_EQ(j.Pasaron, 0);
+    ASSERT_EQ(j.estado().Pasaron, 0);
     m.almacen.valores["Idioma"] = "1";
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     j.Command1_Click();
     EXPECT_EQ(m.pantalla.avisos.back(), "Blocked game");
     EXPECT_EQ(m.pantalla.hojas, 1);
-    EXPECT_EQ(j.linea.UltJugada, 5);  // the next hand is on the board
+    EXPECT_EQ(j.estado().linea.UltJugada, 5);  // the next hand is on the board
 
     // The computer passed last and the player cannot play either.
     agotarPozo();
     m.ponerMano({{0, 0}});
-    j.Pasaron = -1;
+    prueba::armar(j).Pasaron = -1;
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     j.Command1_Click();
     EXPECT_EQ(m.pantalla.avisos.back(), "Blocked game");
     EXPECT_EQ(m.pantalla.hojas, 2);
-    EXPECT_EQ(j.Pasaron, 0);
+    EXPECT_EQ(j.estado().Pasaron, 0);
 }
 
 namespace {
@@ -208,7 +208,7 @@ struct PantallaPasaron : PantallaSinVentanas {
     const Juego* juego = nullptr;
     std::vector<int> pasaron;
     void Msg(std::string_view que) override {
-        pasaron.push_back(juego->Pasaron);
+        pasaron.push_back(juego->estado().Pasaron);
         PantallaSinVentanas::Msg(que);
     }
 };
@@ -225,10 +225,10 @@ TEST(Computadora, PassSetsPasaronBeforeItsNotice) {
         azar.agregarFicha(indiceCanonico(prueba::ComConSeisDoble[i].first, prueba::ComConSeisDoble[i].second));
     }
     j.iniciar();
-    j.Pedidas = PedidasMax;
-    for (int i = 0; i < PedidasMax; ++i) j.Quedan[i] = false;
-    for (int k = 2; k <= 7; ++k) j.Mano_Com[k] = Ficha{};  // only 0-3 left: fits no 6
-    j.Mano_Com[1] = Ficha{0, 3, 1};
+    prueba::armar(j).Pedidas = PedidasMax;
+    for (int i = 0; i < PedidasMax; ++i) prueba::armar(j).Quedan[i] = false;
+    for (int k = 2; k <= 7; ++k) prueba::armar(j).Mano_Com[k] = Ficha{};  // only 0-3 left: fits no 6
+    prueba::armar(j).Mano_Com[1] = Ficha{0, 3, 1};
     j.Turno_Com();
     ASSERT_EQ(pantalla.avisos, std::vector<std::string>{"Paso"});
     EXPECT_EQ(pantalla.pasaron, std::vector<int>{-1});
@@ -239,14 +239,14 @@ TEST_F(Abierta, NewGameDuringTheHandOffCancelsIt) {
     m.ponerExtremos(6, 6);
     m.ponerMano({{2, 6}, {0, 6}, {1, 1}});
     ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
-    ASSERT_TRUE(j.Timer1);
+    ASSERT_TRUE(j.estado().Timer1);
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);  // the computer opens the new hand
     j.nuevoJuego();
-    EXPECT_FALSE(j.Timer1);
+    EXPECT_FALSE(j.estado().Timer1);
     EXPECT_FALSE(m.pantalla.espera);
-    const auto manoCom = j.Mano_Com;
+    const auto manoCom = j.estado().Mano_Com;
     j.Timer1_Timer();  // the old tick arrives late: the computer must not move out of turn
-    EXPECT_EQ(cuantas(j.Mano_Com), cuantas(manoCom));
-    EXPECT_EQ(j.linea.UltJugada, 5);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), cuantas(manoCom));
+    EXPECT_EQ(j.estado().linea.UltJugada, 5);
     EXPECT_TRUE(j.aceptaJugador());
 }

@@ -165,7 +165,7 @@ TEST_F(Accesible, TheComputersMovesAreAnnouncedInBothLanguages) {
         sucesos.clear();
         tecla(Qt::Key_Home);
         tecla(Qt::Key_Return);
-        ASSERT_EQ(cuantas(juego->Mano), 1);
+        ASSERT_EQ(cuantas(juego->estado().Mano), 1);
         EXPECT_TRUE(nombres(QAccessible::AlertMessage).isEmpty()) << "the player's own move is not announced";
         // The first item now stands for 0-0 and says so; the second is gone.
         EXPECT_EQ(nombres(QAccessible::ListItem), QStringList{"0-0"});
@@ -225,12 +225,12 @@ TEST(Anuncio, EachKindOfMoveHasItsSentence) {
          [&](prueba::Mesa& m) {
              abierta(m);
              m.ponerManoCom({{5, 6}});
-             m.juego.Pedidas = PedidasMax;
+             prueba::armar(m.juego).Pedidas = PedidasMax;
          },
          [](Juego& j) { j.Turno_Com(); }, "La computadora pasó", "The computer passed"},
         {"the player's own lay",
          [&](prueba::Mesa& m) { abierta(m); m.ponerMano({{2, 4}, {0, 0}}); },
-         [](Juego& j) { j.soltar(1, buscarLibres(j.linea, Lado::Derecho)->interior); }, "", ""},
+         [](Juego& j) { j.soltar(1, buscarLibres(j.estado().linea, Lado::Derecho)->interior); }, "", ""},
         {"the player's own draw",
          [&](prueba::Mesa& m) { abierta(m); m.pedira({3, 3}); },
          [](Juego& j) { j.Command1_Click(); }, "", ""},

@@ -137,11 +137,11 @@ TEST_F(AjustesQt, AcceptedOptionsTheStoreRefusesKeepTheGameAndSaySo) {
     // nothing, so every text is Spanish).
     QFile::remove(archivoAjustes());
     QDir().mkpath(archivoAjustes());
-    juego->hoja.anotar(9, 4);
+    prueba::armar(*juego).hoja.anotar(9, 4);
     v->refrescar();
-    const auto mano = juego->Mano;
-    const auto manoCom = juego->Mano_Com;
-    const int ronda = juego->hoja.Ronda;
+    const auto mano = juego->estado().Mano;
+    const auto manoCom = juego->estado().Mano_Com;
+    const int ronda = juego->estado().hoja.Ronda;
     bool preguntado = false;
     QString tituloAviso;
     bool opcionesAbiertas = false;
@@ -168,11 +168,11 @@ TEST_F(AjustesQt, AcceptedOptionsTheStoreRefusesKeepTheGameAndSaySo) {
     EXPECT_TRUE(opcionesAbiertas);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog closed";
     // The game is exactly as it was.
-    EXPECT_EQ(juego->hoja.Label4[0], "9");
-    EXPECT_EQ(juego->hoja.Label4[1], "4");
-    EXPECT_EQ(juego->hoja.Ronda, ronda);
-    EXPECT_TRUE(juego->Mano == mano);
-    EXPECT_TRUE(juego->Mano_Com == manoCom);
+    EXPECT_EQ(juego->estado().hoja.Label4[0], "9");
+    EXPECT_EQ(juego->estado().hoja.Label4[1], "4");
+    EXPECT_EQ(juego->estado().hoja.Ronda, ronda);
+    EXPECT_TRUE(juego->estado().Mano == mano);
+    EXPECT_TRUE(juego->estado().Mano_Com == manoCom);
 }
 
 TEST_F(AjustesQt, NothingIsWrittenAtStartUp) {

@@ -26,6 +26,7 @@
 #include "testing/pantalla_sin_ventanas.h"
 #include "tests/ui/modal.h"
 #include "testing/almacen_memoria.h"
+#include "testing/armado.h"
 #include "ui/texto_qt.h"
 
 using namespace quindor;
@@ -40,7 +41,7 @@ struct Mesa {
     explicit Mesa(Valores valores) {
         almacen.valores = std::move(valores);
         juego.iniciar();
-        juego.hoja.anotar(12, 7);
+        prueba::armar(juego).hoja.anotar(12, 7);
         almacen.escrituras = 0;
     }
     ajustes::AlmacenMemoria almacen;
@@ -53,14 +54,14 @@ struct Mesa {
 // is confirmed: both hands, the line, the totals and the boneyard count.
 std::string huella(const quindor::Juego& j) {
     std::ostringstream o;
-    for (const auto* mano : {&j.Mano, &j.Mano_Com}) {
+    for (const auto* mano : {&j.estado().Mano, &j.estado().Mano_Com}) {
         for (const auto& f : *mano) o << int(f.A) << int(f.B);
         o << '|';
     }
-    for (const auto& s : j.linea.Jugada)
+    for (const auto& s : j.estado().linea.Jugada)
         o << s.Left << ',' << s.Top << ',' << int(s.Picture) << ',' << s.Tag << ';';
-    o << '|' << j.hoja.Label4[0] << '-' << j.hoja.Label4[1] << " R" << j.hoja.Ronda << " P"
-      << int(j.Pedidas);
+    o << '|' << j.estado().hoja.Label4[0] << '-' << j.estado().hoja.Label4[1] << " R" << j.estado().hoja.Ronda << " P"
+      << int(j.estado().Pedidas);
     return o.str();
 }
 
@@ -219,9 +220,9 @@ TEST(Opciones, AcceptingWritesAndEndsTheGameOnlyAfterAConfirmedChange) {
         // the store takes writes before the game is thrown away.
         EXPECT_EQ(m.almacen.escrituras, c.respuesta == Respuesta::Ok ? 4 : 2);
         if (c.reinicia) {
-            EXPECT_EQ(m.juego.hoja.Label4[0], "0");
-            EXPECT_EQ(m.juego.hoja.Label4[1], "0");
-            EXPECT_EQ(m.juego.hoja.Ronda, 0);
+            EXPECT_EQ(m.juego.estado().hoja.Label4[0], "0");
+            EXPECT_EQ(m.juego.estado().hoja.Label4[1], "0");
+            EXPECT_EQ(m.juego.estado().hoja.Ronda, 0);
             EXPECT_EQ(m.azar.resiembras, deals + 1) << "a fresh hand is dealt";
         } else {
             EXPECT_EQ(huella(m.juego), antes);

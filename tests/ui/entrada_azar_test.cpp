@@ -74,10 +74,10 @@ TEST_F(Ventana, RandomInputNeverBreaksTheGame) {
 
     auto azarEn = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
     auto puntoAlAzar = [&]() -> QPoint {
-        const auto& j = juego->linea.Jugada;
+        const auto& j = juego->estado().linea.Jugada;
         switch (azarEn(4)) {
         case 0: {  // a hand tile
-            const int k = 1 + azarEn(std::max(1, quindor::cuantas(juego->Mano)));
+            const int k = 1 + azarEn(std::max(1, quindor::cuantas(juego->estado().Mano)));
             return QPoint(quindor::leftMano(k) + azarEn(40), quindor::topMano(k) + azarEn(20));
         }
         case 1: {  // a line slot
@@ -116,5 +116,5 @@ TEST_F(Ventana, RandomInputNeverBreaksTheGame) {
         ASSERT_TRUE(fallas.empty()) << "seed " << seed << ", event " << e << ": " << fallas.front();
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "seed " << seed << ", event " << e;
     }
-    EXPECT_GT(juego->hoja.Ronda + contestador.contestadas, 0);
+    EXPECT_GT(juego->estado().hoja.Ronda + contestador.contestadas, 0);
 }

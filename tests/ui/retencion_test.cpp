@@ -39,12 +39,12 @@ struct Retencion : Ventana {
         prueba::ponerMano(*juego, {{2, 4}, {0, 0}, {3, 3}});
         prueba::ponerManoCom(*juego, {{1, 5}, {5, 6}, {0, 6}});
         v->refrescar();
-        const auto der = *buscarLibres(juego->linea, Lado::Derecho);
-        const Slot& s = juego->linea.Jugada[der.interior];
+        const auto der = *buscarLibres(juego->estado().linea, Lado::Derecho);
+        const Slot& s = juego->estado().linea.Jugada[der.interior];
         QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(38, 249));
         QTest::mouseRelease(tablero(), Qt::LeftButton, {}, QPoint(s.Left + 10, s.Top + 10));
-        ASSERT_TRUE(juego->Timer1);
-        ASSERT_EQ(cuantas(juego->Mano_Com), 3);
+        ASSERT_TRUE(juego->estado().Timer1);
+        ASSERT_EQ(cuantas(juego->estado().Mano_Com), 3);
     }
 
     // Waits well past the tick inside the window's own event loop, then
@@ -52,8 +52,8 @@ struct Retencion : Ventana {
     void anotar(BajoLaVentana& b) {
         QTest::qWait(120);
         b.visto = true;
-        b.manoCom = cuantas(juego->Mano_Com);
-        b.ultJugada = juego->linea.UltJugada;
+        b.manoCom = cuantas(juego->estado().Mano_Com);
+        b.ultJugada = juego->estado().linea.UltJugada;
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(Retencion, TheReplyWaitsUnderAWindowAndFollowsWhenItIsDismissed) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         jugarYDejarPendiente();
-        const int linea = juego->linea.UltJugada;
+        const int linea = juego->estado().linea.UltJugada;
         BajoLaVentana bajo;
         alAbrirModal([&](QWidget* w) {
             anotar(bajo);
@@ -85,9 +85,9 @@ TEST_F(Retencion, TheReplyWaitsUnderAWindowAndFollowsWhenItIsDismissed) {
         EXPECT_EQ(bajo.manoCom, 3) << "the computer moved under the window";
         EXPECT_EQ(bajo.ultJugada, linea);
         // Dismissed: the reply follows at once, exactly one move.
-        EXPECT_FALSE(juego->Timer1);
-        EXPECT_EQ(cuantas(juego->Mano_Com), 2);
-        EXPECT_GT(juego->linea.UltJugada, linea);
+        EXPECT_FALSE(juego->estado().Timer1);
+        EXPECT_EQ(cuantas(juego->estado().Mano_Com), 2);
+        EXPECT_GT(juego->estado().linea.UltJugada, linea);
         EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
         EXPECT_TRUE(v->isVisible());
         TearDown();
@@ -116,7 +116,7 @@ TEST_F(Retencion, ANewGameOrAcceptedOptionsDropTheOldReply) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         jugarYDejarPendiente();
-        juego->hoja.anotar(9, 4);
+        prueba::armar(*juego).hoja.anotar(9, 4);
         BajoLaVentana bajo;
         alAbrirModal([&](QWidget* w) {
             anotar(bajo);
@@ -128,11 +128,11 @@ TEST_F(Retencion, ANewGameOrAcceptedOptionsDropTheOldReply) {
         ASSERT_TRUE(bajo.visto);
         EXPECT_EQ(bajo.manoCom, 3);
         QTest::qWait(60);  // a stale tick must not play in the new hand
-        EXPECT_FALSE(juego->Timer1);
-        EXPECT_EQ(juego->linea.UltJugada, 5) << "only the opening tile is on the line";
-        EXPECT_EQ(cuantas(juego->Mano), 7);
-        EXPECT_EQ(cuantas(juego->Mano_Com), 6);
-        EXPECT_EQ(juego->hoja.Label4[0], "0");
+        EXPECT_FALSE(juego->estado().Timer1);
+        EXPECT_EQ(juego->estado().linea.UltJugada, 5) << "only the opening tile is on the line";
+        EXPECT_EQ(cuantas(juego->estado().Mano), 7);
+        EXPECT_EQ(cuantas(juego->estado().Mano_Com), 6);
+        EXPECT_EQ(juego->estado().hoja.Label4[0], "0");
         EXPECT_TRUE(juego->aceptaJugador());
         EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
         TearDown();
@@ -150,7 +150,7 @@ TEST_F(Retencion, LeavingDropsTheReply) {
     EXPECT_TRUE(v->close());
     ASSERT_TRUE(bajo.visto);
     EXPECT_EQ(bajo.manoCom, 3);
-    EXPECT_EQ(cuantas(juego->Mano_Com), 3) << "no move after the player chose to leave";
+    EXPECT_EQ(cuantas(juego->estado().Mano_Com), 3) << "no move after the player chose to leave";
 }
 
 TEST_F(Ventana, AScrollArrowCoversTheSlotBeneathIt) {
@@ -158,10 +158,10 @@ TEST_F(Ventana, AScrollArrowCoversTheSlotBeneathIt) {
     prueba::ponerExtremos(*juego, 1, 4);
     prueba::ponerMano(*juego, {{1, 2}, {0, 0}});
     // The left end's free pair brought under the "->" arrow at (37, 149).
-    const auto izq = *buscarLibres(juego->linea, Lado::Izquierdo);
-    juego->linea.Jugada[izq.interior].Left = 37;
-    juego->linea.Jugada[izq.interior].Top = 149;
-    juego->linea.Command3[0] = true;
+    const auto izq = *buscarLibres(juego->estado().linea, Lado::Izquierdo);
+    prueba::armar(*juego).linea.Jugada[izq.interior].Left = 37;
+    prueba::armar(*juego).linea.Jugada[izq.interior].Top = 149;
+    prueba::armar(*juego).linea.Command3[0] = true;
     v->refrescar();
     ASSERT_TRUE(v->flecha(0)->isVisible());
     const QPoint sobreFlecha(47, 159);
@@ -171,13 +171,13 @@ TEST_F(Ventana, AScrollArrowCoversTheSlotBeneathIt) {
     QTest::mouseMove(tablero(), sobreFlecha);
     EXPECT_EQ(tablero()->cursor().pixmap().toImage(), deFicha) << "no accept icon over the arrow";
     QTest::mouseRelease(tablero(), Qt::LeftButton, {}, sobreFlecha);
-    EXPECT_EQ(cuantas(juego->Mano), 2);
-    EXPECT_EQ(juego->linea.Jugada[izq.interior].Tag, Libres);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 2);
+    EXPECT_EQ(juego->estado().linea.Jugada[izq.interior].Tag, Libres);
 
     // With the arrow hidden the same place takes the tile.
-    juego->linea.Command3[0] = false;
+    prueba::armar(*juego).linea.Command3[0] = false;
     v->refrescar();
     QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(18, 249));
     QTest::mouseRelease(tablero(), Qt::LeftButton, {}, sobreFlecha);
-    EXPECT_EQ(cuantas(juego->Mano), 1);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 1);
 }

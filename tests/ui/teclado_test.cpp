@@ -29,7 +29,7 @@ TEST_F(Teclas, NothingChangesOnScreenUntilAKeyAndAMousePressHidesTheSelection) {
     // The mouse presses the button: it takes no focus, so it draws no frame.
     const QImage botonAntes = boton()->grab().toImage();
     QTest::mouseClick(boton(), Qt::LeftButton);
-    EXPECT_EQ(cuantas(juego->Mano), 3);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 3);
     EXPECT_TRUE(tablero()->hasFocus());
     EXPECT_EQ(boton()->grab().toImage(), botonAntes);
     const QImage raton = v->grab().toImage();
@@ -84,7 +84,7 @@ TEST_F(Teclas, ATileThatFitsBothEndsGoesWhereThePlayerPicks) {
         v->refrescar();
         tecla(Qt::Key_Home);  // shows the selection on 1-4
         for (Qt::Key k : c.teclas) tecla(k);
-        EXPECT_EQ(cuantas(juego->Mano), c.mano);
+        EXPECT_EQ(cuantas(juego->estado().Mano), c.mano);
         EXPECT_EQ(extremos(), c.extremos);
         EXPECT_FALSE(teclado().levantada());
         TearDown();
@@ -97,12 +97,12 @@ TEST_F(Teclas, RefusedKeysChangeNothing) {
     prueba::ponerExtremos(*juego, 1, 4);
     prueba::ponerMano(*juego, {{0, 0}, {2, 4}, {3, 3}});
     v->refrescar();
-    const auto mano = juego->Mano;
-    const int ult = juego->linea.UltJugada;
+    const auto mano = juego->estado().Mano;
+    const int ult = juego->estado().linea.UltJugada;
     auto nada = [&] {
         for (int k = 1; k <= SlotsMano; ++k)
-            if (juego->Mano[k].A != mano[k].A || juego->Mano[k].B != mano[k].B) return false;
-        return juego->linea.UltJugada == ult && !juego->Timer1;
+            if (juego->estado().Mano[k].A != mano[k].A || juego->estado().Mano[k].B != mano[k].B) return false;
+        return juego->estado().linea.UltJugada == ult && !juego->estado().Timer1;
     };
 
     // The first key only shows the selection, even a lay key.
@@ -120,18 +120,18 @@ TEST_F(Teclas, RefusedKeysChangeNothing) {
     // Escape with no tile lifted, and the arrows' keys with no arrow shown.
     for (Qt::Key k : {Qt::Key_Escape, Qt::Key_PageUp, Qt::Key_PageDown}) tecla(k);
     EXPECT_TRUE(nada());
-    EXPECT_EQ(juego->linea.Jugada[0].Left, 247);
+    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, 247);
 
     // While the hand-off is pending the computer is to move: no lay.
-    juego->Timer1 = true;
+    prueba::armar(*juego).Timer1 = true;
     tecla(Qt::Key_Left);
     ASSERT_EQ(teclado().seleccion(), 2);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(cuantas(juego->Mano), 3);
-    juego->Timer1 = false;
+    EXPECT_EQ(cuantas(juego->estado().Mano), 3);
+    prueba::armar(*juego).Timer1 = false;
     // Then 2-4 goes on the right end, the only one it fits.
     tecla(Qt::Key_Return);
-    EXPECT_EQ(cuantas(juego->Mano), 2);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 2);
     EXPECT_EQ(extremos().second, 2);
     // The selection stays inside the shorter hand.
     tecla(Qt::Key_End);
@@ -177,9 +177,9 @@ TEST_F(Teclas, ShortcutsAndMenuLettersStillWorkFromTheBoard) {
 TEST_F(Teclas, TabChainButtonAndArrows) {
     abrirActiva();
     // The line reaches past both edges: both arrows show and join the chain.
-    juego->linea.Jugada[2].Left = 20;
-    juego->linea.Jugada[5].Left = 520;
-    juego->linea.Command3 = {true, true};
+    prueba::armar(*juego).linea.Jugada[2].Left = 20;
+    prueba::armar(*juego).linea.Jugada[5].Left = 520;
+    prueba::armar(*juego).linea.Command3 = {true, true};
     v->refrescar();
     std::vector<QWidget*> cadena;
     for (int i = 0; i < 4; ++i) {
@@ -191,20 +191,20 @@ TEST_F(Teclas, TabChainButtonAndArrows) {
     EXPECT_EQ(QApplication::focusWidget(), v->flecha(1));
     // Space and Enter on a focused arrow press it; PageUp and PageDown press
     // them from the board.
-    const int x0 = juego->linea.Jugada[0].Left;
+    const int x0 = juego->estado().linea.Jugada[0].Left;
     tecla(Qt::Key_Space);  // "<-": the line moves left
-    EXPECT_EQ(juego->linea.Jugada[0].Left, x0 - Paso);
+    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 - Paso);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), v->flecha(0));
     tecla(Qt::Key_Return);  // "->"
-    EXPECT_EQ(juego->linea.Jugada[0].Left, x0);
+    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(tablero()->hasFocus());
     tecla(Qt::Key_PageUp);
-    EXPECT_EQ(juego->linea.Jugada[0].Left, x0 + Paso);
+    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 + Paso);
     tecla(Qt::Key_PageDown);
-    EXPECT_EQ(juego->linea.Jugada[0].Left, x0);
+    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0);
     EXPECT_TRUE(tablero()->hasFocus());
 }
 
@@ -224,16 +224,16 @@ TEST_F(Teclas, WholeHandWithKeysOnly) {
     ASSERT_EQ(QApplication::focusWidget(), boton());
     for (int i = 0; i < 12; ++i) {
         tecla(i % 2 ? Qt::Key_Return : Qt::Key_Space);
-        ASSERT_EQ(cuantas(juego->Mano), 8 + i) << "draw " << i + 1;
-        EXPECT_EQ(juego->Mano[8 + i].A, sacadas[i].first);
+        ASSERT_EQ(cuantas(juego->estado().Mano), 8 + i) << "draw " << i + 1;
+        EXPECT_EQ(juego->estado().Mano[8 + i].A, sacadas[i].first);
     }
-    EXPECT_EQ(juego->Pedidas, PedidasMax);
+    EXPECT_EQ(juego->estado().Pedidas, PedidasMax);
     EXPECT_EQ(boton()->text(), "Paso");
     // A pass while 2-6 and 4-6 fit is refused with a box, answered by Enter.
     tecla(Qt::Key_Return);
     EXPECT_EQ(contestadas.size(), 1);
-    EXPECT_EQ(juego->Pasaron, 0);
-    EXPECT_EQ(cuantas(juego->Mano), 19);
+    EXPECT_EQ(juego->estado().Pasaron, 0);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 19);
 
     // Back to the board. 2-6 (slot 18) fits both ends: Enter lifts it, Right
     // picks the right end, Enter lays it there.
@@ -242,66 +242,66 @@ TEST_F(Teclas, WholeHandWithKeysOnly) {
     seleccionar(18);
     tecla(Qt::Key_Return);
     ASSERT_EQ(teclado().levantada(), Lado::Izquierdo);
-    EXPECT_EQ(cuantas(juego->Mano), 19);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 19);
     tecla(Qt::Key_Right);
     EXPECT_EQ(teclado().levantada(), Lado::Derecho);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(cuantas(juego->Mano), 18);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 18);
     EXPECT_EQ(extremos(), std::make_pair(6, 2));
-    EXPECT_TRUE(juego->Timer1);
+    EXPECT_TRUE(juego->estado().Timer1);
     // While the computer is to move, a lay key does nothing.
     tecla(Qt::Key_End);
     tecla(Qt::Key_Return);
-    EXPECT_EQ(cuantas(juego->Mano), 18);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 18);
     esperarCom();
     // The computer laid its first playable tile, 2-5, on the right.
     EXPECT_EQ(extremos(), std::make_pair(6, 5));
-    EXPECT_EQ(cuantas(juego->Mano_Com), 5);
+    EXPECT_EQ(cuantas(juego->estado().Mano_Com), 5);
 
     // 4-6, now the last tile, fits the left end only: End and Enter lay it.
     tecla(Qt::Key_End);
-    ASSERT_EQ(juego->Mano[teclado().seleccion()].A, 4);
+    ASSERT_EQ(juego->estado().Mano[teclado().seleccion()].A, 4);
     tecla(Qt::Key_Return);
     EXPECT_EQ(extremos().first, 4);
-    EXPECT_EQ(cuantas(juego->Mano), 17);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 17);
     esperarCom();
 
     // The rest of the hand as a keyboard player would play it: the first tile
     // that fits, at the left end when both fit; pass when nothing fits.
-    const int ronda = juego->hoja.Ronda;
-    for (int turno = 0; turno < 60 && juego->hoja.Ronda == ronda; ++turno) {
+    const int ronda = juego->estado().hoja.Ronda;
+    for (int turno = 0; turno < 60 && juego->estado().hoja.Ronda == ronda; ++turno) {
         const auto [izq, der] = extremos();
-        const int n = cuantas(juego->Mano);
+        const int n = cuantas(juego->estado().Mano);
         int k = 0;
         for (int i = 1; i <= n && k == 0; ++i)
-            if (muestra(juego->Mano[i], izq) || muestra(juego->Mano[i], der)) k = i;
+            if (muestra(juego->estado().Mano[i], izq) || muestra(juego->estado().Mano[i], der)) k = i;
         if (k == 0) {
-            const int com = cuantas(juego->Mano_Com);
+            const int com = cuantas(juego->estado().Mano_Com);
             tecla(Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), boton());
             tecla(Qt::Key_Return);
             // The pass hands over at once: the computer laid, or the hand
             // ended blocked.
-            EXPECT_TRUE(juego->hoja.Ronda != ronda || cuantas(juego->Mano_Com) == com - 1);
+            EXPECT_TRUE(juego->estado().hoja.Ronda != ronda || cuantas(juego->estado().Mano_Com) == com - 1);
             tecla(Qt::Key_Tab, Qt::ShiftModifier);
             continue;
         }
         seleccionar(k);
-        const Ficha f = juego->Mano[k];
+        const Ficha f = juego->estado().Mano[k];
         const bool ambos = muestra(f, izq) && muestra(f, der);
         tecla(Qt::Key_Return);
         if (ambos) {
             ASSERT_EQ(teclado().levantada(), Lado::Izquierdo);
             tecla(Qt::Key_Return);
         }
-        if (juego->hoja.Ronda != ronda) break;  // that was the last tile
-        ASSERT_EQ(cuantas(juego->Mano), n - 1);
+        if (juego->estado().hoja.Ronda != ronda) break;  // that was the last tile
+        ASSERT_EQ(cuantas(juego->estado().Mano), n - 1);
         const bool izquierda = muestra(f, izq);
         const int valor = izquierda ? izq : der;
         const int nuevo = f.A == valor ? f.B : f.A;
         EXPECT_EQ(izquierda ? extremos().first : extremos().second, nuevo);
         esperarCom();
     }
-    EXPECT_EQ(juego->hoja.Ronda, ronda + 1) << "the hand did not end";
+    EXPECT_EQ(juego->estado().hoja.Ronda, ronda + 1) << "the hand did not end";
     EXPECT_TRUE(contestadas.contains("Puntaje")) << contestadas.join(", ").toStdString();
 }

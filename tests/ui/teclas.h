@@ -80,8 +80,8 @@ struct Teclas : Ventana {
     QPushButton* boton() { return v->pozo()->boton(); }
     // The ends' open values, left and right.
     std::pair<int, int> extremos() const {
-        return {quindor::buscarExtremo(juego->linea, quindor::Lado::Izquierdo)->valor,
-                quindor::buscarExtremo(juego->linea, quindor::Lado::Derecho)->valor};
+        return {quindor::buscarExtremo(juego->estado().linea, quindor::Lado::Izquierdo)->valor,
+                quindor::buscarExtremo(juego->estado().linea, quindor::Lado::Derecho)->valor};
     }
     // Moves the selection to hand slot k with Home and Right, checking each key.
     void seleccionar(int k) {
@@ -93,7 +93,7 @@ struct Teclas : Ventana {
         }
     }
     // Runs the pending hand-off, as the timer would.
-    void esperarCom() { QTRY_VERIFY_WITH_TIMEOUT(!juego->Timer1, 5000); }
+    void esperarCom() { QTRY_VERIFY_WITH_TIMEOUT(!juego->estado().Timer1, 5000); }
 };
 
 }  // namespace prueba_ui

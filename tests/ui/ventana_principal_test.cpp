@@ -79,9 +79,9 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     const QImage no = stock.rechazar(dpr).toImage();
     auto puntero = [&] { return tablero()->cursor().pixmap().toImage(); };
 
-    const auto der = *buscarLibres(juego->linea, Lado::Derecho);
-    const auto izq = *buscarLibres(juego->linea, Lado::Izquierdo);
-    auto centro = [&](int s) { return QPoint(juego->linea.Jugada[s].Left + 10, juego->linea.Jugada[s].Top + 10); };
+    const auto der = *buscarLibres(juego->estado().linea, Lado::Derecho);
+    const auto izq = *buscarLibres(juego->estado().linea, Lado::Izquierdo);
+    auto centro = [&](int s) { return QPoint(juego->estado().linea.Jugada[s].Left + 10, juego->estado().linea.Jugada[s].Top + 10); };
 
     QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(38, 249));  // the B half of 2-4
     EXPECT_EQ(puntero(), icono);
@@ -94,24 +94,24 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     }
     QTest::mouseRelease(tablero(), Qt::LeftButton, {}, centro(der.exterior));
     EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));  // the drag icon is gone
-    EXPECT_EQ(juego->linea.Jugada[der.exterior].Tag, "Ultimo2");
-    EXPECT_TRUE(juego->Timer1);
+    EXPECT_EQ(juego->estado().linea.Jugada[der.exterior].Tag, "Ultimo2");
+    EXPECT_TRUE(juego->estado().Timer1);
     EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
 
     // During the hand-off the board takes no second move.
     QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(18, 249));
     QTest::mouseRelease(tablero(), Qt::LeftButton, {}, centro(izq.interior));
-    EXPECT_EQ(cuantas(juego->Mano), 2);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 2);
 
-    QTRY_VERIFY(!juego->Timer1);
-    EXPECT_EQ(cuantas(juego->Mano_Com), 2);  // exactly one computer move
+    QTRY_VERIFY(!juego->estado().Timer1);
+    EXPECT_EQ(cuantas(juego->estado().Mano_Com), 2);  // exactly one computer move
     EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
 }
 
 TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {
     abrir();
-    juego->Pedidas = PedidasMax;
-    juego->Boton = "Paso";
+    prueba::armar(*juego).Pedidas = PedidasMax;
+    prueba::armar(*juego).Boton = "Paso";
     v->refrescar();
     v->accionIdioma(1)->trigger();
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
@@ -134,7 +134,7 @@ TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {
     EXPECT_TRUE(v->accionIdioma(1)->isChecked());
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
 
-    juego->Boton = "Take a piece";
+    prueba::armar(*juego).Boton = "Take a piece";
     v->accionIdioma(0)->trigger();
     EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
     EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
@@ -184,13 +184,13 @@ TEST_F(Ventana, ShortcutsWorkInBothLanguagesAndExitAsks) {
 
 TEST_F(Ventana, CloseBoxAsksAndNoKeepsTheBoard) {
     abrir();
-    const auto mano = juego->Mano;
+    const auto mano = juego->estado().Mano;
     Respondedor r;
     r.responder("No");
     EXPECT_FALSE(v->close());
     EXPECT_TRUE(r.visto);
     EXPECT_TRUE(v->isVisible());
-    EXPECT_EQ(cuantas(juego->Mano), cuantas(mano));
+    EXPECT_EQ(cuantas(juego->estado().Mano), cuantas(mano));
     Respondedor si;
     si.responder("Sí");
     EXPECT_TRUE(v->close());
@@ -201,8 +201,8 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
     prueba::ponerExtremos(*juego, 1, 4);
     prueba::ponerMano(*juego, {{2, 4}, {0, 0}});
     v->refrescar();
-    const auto der = *buscarLibres(juego->linea, Lado::Derecho);
-    const QPoint libre(juego->linea.Jugada[der.interior].Left + 10, juego->linea.Jugada[der.interior].Top + 10);
+    const auto der = *buscarLibres(juego->estado().linea, Lado::Derecho);
+    const QPoint libre(juego->estado().linea.Jugada[der.interior].Left + 10, juego->estado().linea.Jugada[der.interior].Top + 10);
     QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(18, 249));
     ASSERT_TRUE(tablero()->arrastrando());
     Respondedor r;
@@ -213,6 +213,6 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
     EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));
     // A plain click on the free slot afterwards lays nothing.
     QTest::mouseClick(tablero(), Qt::LeftButton, {}, libre);
-    EXPECT_EQ(cuantas(juego->Mano), 2);
-    EXPECT_EQ(juego->linea.UltJugada, 5);
+    EXPECT_EQ(cuantas(juego->estado().Mano), 2);
+    EXPECT_EQ(juego->estado().linea.UltJugada, 5);
 }

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "ui/art/pintura.h"
+#include "ui/art/stock.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ class Juego;
 class PanelPozo : public QFrame {
     Q_OBJECT
 public:
-    PanelPozo(const quindor::Juego& juego, art::Stock& stock, QWidget* padre);
+    PanelPozo(const quindor::Juego& juego, quindor::art::Stock& stock, QWidget* padre);
     QPushButton* boton() const { return boton_; }
     // Place of boneyard picture Quedan(i) in the panel.
     static QPoint lugar(int i);
@@ -27,7 +27,7 @@ protected:
 
 private:
     const quindor::Juego& juego_;
-    art::Stock& stock_;
+    quindor::art::Stock& stock_;
     QPushButton* boton_;
 };
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/art/pintura.h"
+#include "ui/art/stock.h"
 
 namespace quindor {
 class Juego;
@@ -20,7 +20,7 @@ public:
     static constexpr int Ancho = 623;
     static constexpr int Alto = 308;
 
-    Tablero(quindor::Juego& juego, art::Stock& stock, QWidget* padre = nullptr);
+    Tablero(quindor::Juego& juego, quindor::art::Stock& stock, QWidget* padre = nullptr);
 
     // Called after every move the board starts, so the window can update
     // the widgets that mirror the engine.
@@ -60,7 +60,7 @@ private:
     void terminarArrastre();
 
     quindor::Juego& juego_;
-    art::Stock& stock_;
+    quindor::art::Stock& stock_;
     std::function<void()> alMover_;
     int manoSlot_ = 0;   // hand slot being dragged, 0 when none
     int slotActual_ = -1;

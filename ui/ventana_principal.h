@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/art/pintura.h"
+#include "ui/art/stock.h"
 
 class QAction;
 class QMenu;
@@ -65,7 +65,7 @@ private:
     void abrirDelJugador(const std::function<bool()>& abrir);
 
     quindor::Juego& juego_;
-    art::Stock stock_;
+    quindor::art::Stock stock_;
     Tablero* tablero_;
     PanelPozo* pozo_;
     PanelTotales* totales_;

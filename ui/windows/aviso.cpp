@@ -1,10 +1,14 @@
 #include "ui/windows/aviso.h"
 
-#include "ui/art/pintura.h"
+#include "ui/art/adornos.h"
+#include "ui/art/dibujo.h"
+#include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/dibujo.h"
 #include "ui/windows/ventana_fija.h"
+
+namespace art = quindor::art;
+using art::Dibujo;
 
 Aviso::Aviso(const QString& texto, const QString& caption, bool ingles, QWidget* parent)
     : QDialog(parent) {
@@ -17,7 +21,8 @@ Aviso::Aviso(const QString& texto, const QString& caption, bool ingles, QWidget*
     auto* computadora = new Dibujo(art::TamCaja, [](QPainter& p) { art::computadora(p); }, this);
     computadora->move(8, 56);
 
-    QLabel* mensaje = ventana_fija::etiqueta(this, QRect(40, 24, 129, 25), fuentes::arial(9, true), Qt::black);
+    QLabel* mensaje = etiqueta(this, QRect(40, 24, 129, 25), fuentes::arial(9, true), ventana_fija::Alineacion,
+                               quindor::colores::Negro);
     mensaje->setText(texto);
 
     QPushButton* aceptar = ventana_fija::botonAceptar(this, QRect(96, 64, 73, 25), qs(textos::Aceptar, ingles));

@@ -1,10 +1,15 @@
 #include "ui/windows/resultado.h"
 
-#include "ui/art/pintura.h"
+#include "ui/art/adornos.h"
+#include "ui/art/colores.h"
+#include "ui/art/dibujo.h"
+#include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/dibujo.h"
 #include "ui/windows/ventana_fija.h"
+
+namespace art = quindor::art;
+using art::Dibujo;
 
 VentanaResultado::VentanaResultado(bool gano, const QString& marcador, const QString& caption, bool ingles,
                                    QWidget* parent)
@@ -23,13 +28,13 @@ VentanaResultado::VentanaResultado(bool gano, const QString& marcador, const QSt
     derecha->move(224, 24);
 
     // The verdict stays green whichever way the game went.
-    QLabel* veredicto =
-        ventana_fija::etiqueta(this, QRect(48, 29, 169, 25), fuentes::arial(15.75, true), QColor(0, 128, 0));
+    QLabel* veredicto = etiqueta(this, QRect(48, 29, 169, 25), fuentes::arial(15.75, true),
+                                 ventana_fija::Alineacion, quindor::colores::VerdeVeredicto);
     veredicto->setObjectName(QStringLiteral("Label1"));
     veredicto->setText(qs(gano ? textos::Gana : textos::Pierde, ingles));
 
-    QLabel* puntos = ventana_fija::etiqueta(this, QRect(8, 56, 249, 17), fuentes::msSans(8.25, true),
-                                            palette().color(QPalette::WindowText));
+    QLabel* puntos = etiqueta(this, QRect(8, 56, 249, 17), fuentes::msSans(8.25, true),
+                              ventana_fija::Alineacion, palette().color(QPalette::WindowText));
     puntos->setObjectName(QStringLiteral("Label2"));
     puntos->setText(marcador);
 

@@ -28,9 +28,12 @@
 
 #include <memory>
 
-#include "ui/art/pintura.h"
+#include "ui/art/adornos.h"
+#include "ui/art/trazos.h"
 
 namespace {
+
+namespace art = quindor::art;
 
 QTextStream& err() {
     static QTextStream s(stderr);

@@ -7,33 +7,21 @@
 #include "engine/juego.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
+#include "ui/art/colores.h"
+#include "ui/etiqueta.h"
 
 namespace quindor {
 
 namespace {
-const QColor Verde(0, 192, 0);
-const QColor Azul(0, 0, 255);
-const QColor RojoOscuro(192, 0, 0);
 
 void vestir(QFrame* f) {
     f->setFrameStyle(QFrame::Box | QFrame::Plain);
     f->setLineWidth(1);
     QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, Verde);
-    pal.setColor(QPalette::WindowText, QColor(0, 96, 0));
+    pal.setColor(QPalette::Window, colores::Tapete);
+    pal.setColor(QPalette::WindowText, colores::TapeteBorde);
     f->setPalette(pal);
     f->setAutoFillBackground(true);
-}
-
-QLabel* etiqueta(QWidget* padre, const QString& texto, QRect donde, const QColor& color, Qt::Alignment al) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(donde);
-    l->setFont(fuentes::arial(9, true));
-    l->setAlignment(al | Qt::AlignVCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
 }
 }  // namespace
 
@@ -63,10 +51,13 @@ void PanelPozo::paintEvent(QPaintEvent* ev) {
 PanelTotales::PanelTotales(QWidget* padre) : QFrame(padre) {
     setGeometry(512, 232, 105, 65);
     vestir(this);
-    etiqueta(this, qs(textos::TotalP1), QRect(16, 16, 25, 17), Azul, Qt::AlignLeft);
-    etiqueta(this, qs(textos::TotalCom), QRect(16, 40, 33, 17), Azul, Qt::AlignLeft);
-    totales_[0] = etiqueta(this, QString(), QRect(40, 16, 57, 17), RojoOscuro, Qt::AlignRight);
-    totales_[1] = etiqueta(this, QString(), QRect(40, 40, 57, 17), RojoOscuro, Qt::AlignRight);
+    const QFont negrita = fuentes::arial(9, true);
+    const Qt::Alignment izquierda = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
+    etiqueta(this, QRect(16, 16, 25, 17), negrita, izquierda, colores::Azul, qs(textos::TotalP1));
+    etiqueta(this, QRect(16, 40, 33, 17), negrita, izquierda, colores::Azul, qs(textos::TotalCom));
+    totales_[0] = etiqueta(this, QRect(40, 16, 57, 17), negrita, derecha, colores::RojoOscuro);
+    totales_[1] = etiqueta(this, QRect(40, 40, 57, 17), negrita, derecha, colores::RojoOscuro);
 }
 
 void PanelTotales::mostrar(const QString& jugador, const QString& com) {

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "ui/art/pintura.h"
+#include "ui/art/stock.h"
 
 class QLabel;
 class QPushButton;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "engine/juego.h"
+#include "ui/art/colores.h"
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 
@@ -11,7 +12,6 @@ namespace quindor {
 
 namespace {
 constexpr int Medio = 20;  // a half tile
-const QColor Verde(0, 192, 0);
 
 QRect caja(const Elemento& e, int ancho) { return QRect(e.Left, e.Top, ancho, Medio); }
 }  // namespace
@@ -27,7 +27,7 @@ Tablero::Tablero(Juego& juego, art::Stock& stock, QWidget* padre)
 void Tablero::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
-    p.fillRect(rect(), Verde);
+    p.fillRect(rect(), colores::Tapete);
     auto pinta = [&](const Elemento& e) {
         if (!e.Visible) return;
         const QPixmap& px = e.Picture == Pic::Dorso ? stock_.dorso(dpr)
@@ -75,7 +75,7 @@ void Tablero::mousePressEvent(QMouseEvent* ev) {
     manoSlot_ = (i + 1) / 2;
     const Ficha& f = juego_.estado().Mano[manoSlot_];
     const qreal dpr = devicePixelRatioF();
-    icono_ = QCursor(stock_.ficPic(art::indiceCanonico(f.A, f.B), dpr), 16, 16);
+    icono_ = QCursor(stock_.ficPic(indiceCanonico(f.A, f.B), dpr), 16, 16);
     slotActual_ = -1;
     setCursor(icono_);
     sobreSlot(slotEn(ev->position().toPoint()));

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/art/pintura.h"
+#include "ui/art/stock.h"
 
 namespace quindor {
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/juego.h"
+#include "ui/art/adornos.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
 #include "ui/paneles.h"

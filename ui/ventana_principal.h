@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/art/pintura.h"
+#include "ui/art/stock.h"
 
 class QAction;
 class QMenu;

@@ -1,6 +1,9 @@
 // The run-time artwork, checked pixel by pixel where the board relies on
 // exact looks.
-#include "ui/art/pintura.h"
+#include "engine/ficha.h"
+#include "ui/art/adornos.h"
+#include "ui/art/fichas.h"
+#include "ui/art/stock.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <set>
+
+namespace art = quindor::art;
 
 namespace {
 
@@ -189,19 +194,19 @@ TEST(Arte, DragPointerShowsAOnTopAndBBelow) {
     EXPECT_NE(doce, veintiuno);
 }
 
-TEST(Arte, CanonicalIndexRunsThroughTheSet) {
-    struct Caso {
-        int a, b, indice;
-    };
-    for (const Caso& c : {Caso{0, 0, 0}, Caso{0, 6, 6}, Caso{1, 1, 7}, Caso{1, 6, 12},
-                          Caso{2, 2, 13}, Caso{5, 6, 26}, Caso{6, 6, 27}})
-        EXPECT_EQ(art::indiceCanonico(c.a, c.b), c.indice) << c.a << "-" << c.b;
-
-    std::set<int> vistos;
+TEST(Arte, StockFindsEveryTileByTheEnginesCanonicalIndex) {
+    art::Stock s;
+    std::set<const QPixmap*> vistos;
     for (int a = 0; a <= 6; ++a)
-        for (int b = a; b <= 6; ++b) vistos.insert(art::indiceCanonico(a, b));
-    EXPECT_EQ(vistos, (std::set<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                     14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
+        for (int b = a; b <= 6; ++b) {
+            const QPixmap& pm = s.ficPic(quindor::indiceCanonico(a, b), 1);
+            vistos.insert(&pm);
+            const QImage esperado = pinta(art::TamPuntero, 1, [a, b](QPainter& p) { art::ficPic(p, a, b); });
+            EXPECT_EQ(pm.toImage().convertToFormat(QImage::Format_ARGB32), esperado) << a << "-" << b;
+        }
+    EXPECT_EQ(vistos.size(), 28u);
+    EXPECT_THROW(s.ficPic(0, 1), std::out_of_range);
+    EXPECT_THROW(s.ficPic(29, 1), std::out_of_range);
 }
 
 TEST(Arte, StockPaintsOncePerRatioAndMatchesThePaintFunctions) {
@@ -219,14 +224,14 @@ TEST(Arte, StockPaintsOncePerRatioAndMatchesThePaintFunctions) {
     EXPECT_TRUE(igual(s.cara(4, 2), art::TamCara, 2, [](QPainter& p) { art::cara(p, 4); }));
     EXPECT_TRUE(igual(s.dorso(1.5), art::TamDorso, 1.5, [](QPainter& p) { art::dorso(p); }));
     EXPECT_TRUE(igual(s.libre(2, 1), art::TamLibre, 1, [](QPainter& p) { art::libre(p, 2); }));
-    EXPECT_TRUE(igual(s.ficPic(art::indiceCanonico(2, 5), 1), art::TamPuntero, 1,
+    EXPECT_TRUE(igual(s.ficPic(quindor::indiceCanonico(2, 5), 1), art::TamPuntero, 1,
                       [](QPainter& p) { art::ficPic(p, 2, 5); }));
     EXPECT_TRUE(igual(s.aceptar(1), art::TamPuntero, 1, [](QPainter& p) { art::aceptar(p); }));
     EXPECT_TRUE(igual(s.rechazar(1), art::TamPuntero, 1, [](QPainter& p) { art::rechazar(p); }));
 
     EXPECT_THROW(s.cara(7, 1), std::out_of_range);
     EXPECT_THROW(s.libre(0, 1), std::out_of_range);
-    EXPECT_THROW(s.ficPic(28, 1), std::out_of_range);
+    EXPECT_THROW(s.ficPic(29, 1), std::out_of_range);
 }
 
 TEST(Arte, PicturesPaintInsideTheirBoxOnATransparentGround) {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "modal.h"
-#include "ui/art/pintura.h"
+#include "ui/art/stock.h"
 #include "ui/paneles.h"
 #include "ventana.h"
 
@@ -74,7 +74,7 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     v->refrescar();
     art::Stock stock;
     const qreal dpr = tablero()->devicePixelRatioF();
-    const QImage icono = stock.ficPic(art::indiceCanonico(2, 4), dpr).toImage();
+    const QImage icono = stock.ficPic(indiceCanonico(2, 4), dpr).toImage();
     const QImage si = stock.aceptar(dpr).toImage();
     const QImage no = stock.rechazar(dpr).toImage();
     auto puntero = [&] { return tablero()->cursor().pixmap().toImage(); };

@@ -14,9 +14,9 @@
 
 #include "engine/hoja.h"
 #include "tests/ui/modal.h"
-#include "ui/art/pintura.h"
+#include "ui/art/adornos.h"
+#include "ui/art/dibujo.h"
 #include "ui/windows/aviso.h"
-#include "ui/windows/dibujo.h"
 #include "ui/windows/hoja.h"
 #include "ui/windows/resultado.h"
 
@@ -205,7 +205,8 @@ TEST_F(VentanasHoja, HidesOnCloseAndReadsLanguageAtEachShowing) {
 
 TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
     const auto cara = [](bool sonrie) {
-        Dibujo d(art::TamCaja, [sonrie](QPainter& p) { art::carita(p, sonrie); }, nullptr);
+        quindor::art::Dibujo d(quindor::art::TamCaja,
+                               [sonrie](QPainter& p) { quindor::art::carita(p, sonrie); }, nullptr);
         return imagen(&d);
     };
     const QImage sonrisa = cara(true);

@@ -9,49 +9,18 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
-#include "ui/art/pintura.h"
+#include "ui/art/adornos.h"
+#include "ui/art/colores.h"
+#include "ui/art/dibujo.h"
+#include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
 
 namespace quindor {
+using colores::RojoOscuro;
 
 namespace {
-
-const QColor RojoOscuro(192, 0, 0);
-
-// A fixed picture painted on every repaint, so it is sharp at whatever
-// device pixel ratio the window lands on.
-class Dibujo : public QWidget {
-public:
-    Dibujo(std::function<void(QPainter&)> pinta, QWidget* padre) : QWidget(padre), pinta_(std::move(pinta)) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        pinta_(p);
-    }
-
-private:
-    std::function<void(QPainter&)> pinta_;
-};
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, const QFont& fuente,
-                 Qt::Alignment alineacion, const QRect& lugar) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    // Plain text always: an address must never be taken for markup.
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(fuente);
-    l->setAlignment(alineacion);
-    l->setGeometry(lugar);
-    return l;
-}
 
 // The places suit the window's original fonts; the metric-compatible ones
 // that stand in for them can set a caption a few pixels wider. Such a label
@@ -75,12 +44,6 @@ void sinRecorte(QLabel* l, int anchoVentana) {
     l->setGeometry(r);
 }
 
-void enRojo(QLabel* l) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, RojoOscuro);
-    l->setPalette(p);
-}
-
 }  // namespace
 
 VentanaAcerca::VentanaAcerca(bool ingles, QWidget* parent)
@@ -91,30 +54,36 @@ VentanaAcerca::VentanaAcerca(bool ingles, QWidget* parent)
     setWindowTitle(qs(textos::AcercaTitulo, ingles));
     setFixedSize(260, 172);
 
-    auto* icono = new Dibujo([](QPainter& p) { art::icono(p); }, this);
+    auto* icono = new art::Dibujo(art::TamIcono, [](QPainter& p) { art::icono(p); }, this);
     icono->setObjectName(QStringLiteral("Image1"));
-    icono->setGeometry(QRect(QPoint(8, 16), art::TamIcono));
+    icono->move(8, 16);
 
-    auto* titulo = etiqueta(this, "Label1(0)", qs(textos::Titulo, ingles), fuentes::times(14.25, true),
-                            Qt::AlignRight | Qt::AlignTop, QRect(46, 16, 193, 25));
-    auto* version = etiqueta(this, "Label1(1)", qs(textos::Version, ingles), fuentes::times(9.75, true),
-                             Qt::AlignRight | Qt::AlignTop, QRect(48, 40, 193, 17));
-    enRojo(titulo);
-    enRojo(version);
+    etiqueta(this, QRect(46, 16, 193, 25), fuentes::times(14.25, true), Qt::AlignRight | Qt::AlignTop, RojoOscuro,
+             qs(textos::Titulo, ingles))
+        ->setObjectName(QStringLiteral("Label1(0)"));
+    etiqueta(this, QRect(48, 40, 193, 17), fuentes::times(9.75, true), Qt::AlignRight | Qt::AlignTop, RojoOscuro,
+             qs(textos::Version, ingles))
+        ->setObjectName(QStringLiteral("Label1(1)"));
 
     const QString creditos = qs(textos::Creditos, ingles);
-    auto* label2 = etiqueta(this, "Label2", creditosVisibles(creditos), fuentes::msSans(8.25),
-                            Qt::AlignHCenter | Qt::AlignTop, QRect(0, 64, 257, 41));
+    auto* label2 = etiqueta(this, QRect(0, 64, 257, 41), fuentes::msSans(8.25), Qt::AlignHCenter | Qt::AlignTop,
+                            std::nullopt, creditosVisibles(creditos));
+    label2->setObjectName(QStringLiteral("Label2"));
     label2->setAccessibleName(creditos);
 
-    auto* logo = new Dibujo([](QPainter& p) { art::logo(p); }, this);
+    auto* logo = new art::Dibujo(art::TamLogo, [](QPainter& p) { art::logo(p); }, this);
     logo->setObjectName(QStringLiteral("Picture2"));
-    logo->setGeometry(QRect(QPoint(8, 120), art::TamLogo));
+    logo->move(8, 120);
 
-    enRojo(etiqueta(this, "Label3(1)", qs(textos::Web), fuentes::arial(8.25),
-                    Qt::AlignLeft | Qt::AlignTop, QRect(9, 152, 105, 17)));
+    etiqueta(this, QRect(9, 152, 105, 17), fuentes::arial(8.25), Qt::AlignLeft | Qt::AlignTop, RojoOscuro,
+             qs(textos::Web))
+        ->setObjectName(QStringLiteral("Label3(1)"));
 
-    for (QLabel* l : findChildren<QLabel*>()) sinRecorte(l, width());
+    for (QLabel* l : findChildren<QLabel*>()) {
+        // Plain text always: an address must never be taken for markup.
+        l->setTextFormat(Qt::PlainText);
+        sinRecorte(l, width());
+    }
 
     auto* ok = new QPushButton(qs(textos::Aceptar, ingles), this);
     ok->setObjectName(QStringLiteral("Command1"));

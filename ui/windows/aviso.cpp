@@ -1,9 +1,10 @@
 #include "ui/windows/aviso.h"
 
-#include "ui/art/pintura.h"
+#include "ui/art/adornos.h"
+#include "ui/art/dibujo.h"
+#include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/dibujo.h"
 #include "ui/windows/ventana_fija.h"
 
 namespace quindor {
@@ -14,12 +15,13 @@ Aviso::Aviso(const QString& texto, const QString& caption, bool ingles, QWidget*
     setWindowTitle(caption);
 
     // The bubble first, so the text is drawn over it.
-    auto* burbuja = new Dibujo(art::TamBurbuja, [](QPainter& p) { art::burbuja(p); }, this);
+    auto* burbuja = new art::Dibujo(art::TamBurbuja, [](QPainter& p) { art::burbuja(p); }, this);
     burbuja->move(32, 8);
-    auto* computadora = new Dibujo(art::TamCaja, [](QPainter& p) { art::computadora(p); }, this);
+    auto* computadora = new art::Dibujo(art::TamCaja, [](QPainter& p) { art::computadora(p); }, this);
     computadora->move(8, 56);
 
-    QLabel* mensaje = ventana_fija::etiqueta(this, QRect(40, 24, 129, 25), fuentes::arial(9, true), Qt::black);
+    QLabel* mensaje = etiqueta(this, QRect(40, 24, 129, 25), fuentes::arial(9, true), ventana_fija::Alineacion,
+                               colores::Negro);
     mensaje->setText(texto);
 
     QPushButton* aceptar = ventana_fija::botonAceptar(this, QRect(96, 64, 73, 25), qs(textos::Aceptar, ingles));

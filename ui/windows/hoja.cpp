@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/art/colores.h"
+#include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
 #include "ui/windows/ventana_fija.h"
@@ -13,8 +15,9 @@ namespace quindor {
 
 namespace {
 
-const QColor Azul(0, 0, 255);
-const QColor RojoOscuro(192, 0, 0);
+using colores::Azul;
+using colores::RojoOscuro;
+using ventana_fija::Alineacion;
 
 // A solid black bar standing for a drawn line.
 QFrame* raya(QWidget* padre, QRect r) {
@@ -38,17 +41,17 @@ VentanaHoja::VentanaHoja(const HojaPuntaje& hoja, std::function<bool()> ingles, 
     marco->setGeometry(8, 8, 129, 225);
 
     const QFont negrita = fuentes::arial(9, true);
-    ventana_fija::etiqueta(marco, QRect(8, 24, 57, 17), negrita, Azul)->setText(qs(textos::CabezaP1));
-    ventana_fija::etiqueta(marco, QRect(64, 24, 57, 17), negrita, Azul)->setText(qs(textos::CabezaCom));
+    etiqueta(marco, QRect(8, 24, 57, 17), negrita, Alineacion, Azul)->setText(qs(textos::CabezaP1));
+    etiqueta(marco, QRect(64, 24, 57, 17), negrita, Alineacion, Azul)->setText(qs(textos::CabezaCom));
     raya(marco, QRect(8, 40, 113, 1));   // under the heads
     raya(marco, QRect(64, 16, 1, 201));  // between the columns
 
     for (int i = 0; i < HojaPuntaje::Filas; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        label1_[k] = ventana_fija::etiqueta(marco, QRect(16, 48 + 16 * i, 41, 17), negrita, RojoOscuro);
+        label1_[k] = etiqueta(marco, QRect(16, 48 + 16 * i, 41, 17), negrita, Alineacion, RojoOscuro);
         label1_[k]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label1_[k]->hide();
-        label2_[k] = ventana_fija::etiqueta(marco, QRect(72, 48 + 16 * i, 41, 17), negrita, RojoOscuro);
+        label2_[k] = etiqueta(marco, QRect(72, 48 + 16 * i, 41, 17), negrita, Alineacion, RojoOscuro);
         label2_[k]->setObjectName(QStringLiteral("Label2_%1").arg(i));
         label2_[k]->hide();
     }

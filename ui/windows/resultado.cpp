@@ -1,9 +1,11 @@
 #include "ui/windows/resultado.h"
 
-#include "ui/art/pintura.h"
+#include "ui/art/adornos.h"
+#include "ui/art/colores.h"
+#include "ui/art/dibujo.h"
+#include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/dibujo.h"
 #include "ui/windows/ventana_fija.h"
 
 namespace quindor {
@@ -17,21 +19,21 @@ VentanaResultado::VentanaResultado(bool gano, const QString& marcador, const QSt
 
     // Both faces show the same mood: two smiles for a win, two frowns for a loss.
     const auto cara = [gano](QPainter& p) { art::carita(p, gano); };
-    auto* izquierda = new Dibujo(art::TamCaja, cara, this);
+    auto* izquierda = new art::Dibujo(art::TamCaja, cara, this);
     izquierda->setObjectName(QStringLiteral("Image1_0"));
     izquierda->move(8, 24);
-    auto* derecha = new Dibujo(art::TamCaja, cara, this);
+    auto* derecha = new art::Dibujo(art::TamCaja, cara, this);
     derecha->setObjectName(QStringLiteral("Image1_1"));
     derecha->move(224, 24);
 
     // The verdict stays green whichever way the game went.
-    QLabel* veredicto =
-        ventana_fija::etiqueta(this, QRect(48, 29, 169, 25), fuentes::arial(15.75, true), QColor(0, 128, 0));
+    QLabel* veredicto = etiqueta(this, QRect(48, 29, 169, 25), fuentes::arial(15.75, true),
+                                 ventana_fija::Alineacion, colores::VerdeVeredicto);
     veredicto->setObjectName(QStringLiteral("Label1"));
     veredicto->setText(qs(gano ? textos::Gana : textos::Pierde, ingles));
 
-    QLabel* puntos = ventana_fija::etiqueta(this, QRect(8, 56, 249, 17), fuentes::msSans(8.25, true),
-                                            palette().color(QPalette::WindowText));
+    QLabel* puntos = etiqueta(this, QRect(8, 56, 249, 17), fuentes::msSans(8.25, true),
+                              ventana_fija::Alineacion, palette().color(QPalette::WindowText));
     puntos->setObjectName(QStringLiteral("Label2"));
     puntos->setText(marcador);
 

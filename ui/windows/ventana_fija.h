@@ -1,24 +1,20 @@
 // Pieces shared by the game's small fixed windows: the frame, the grey
-// background and the absolutely placed labels and buttons they are built of.
-// Every position is in pixels from the top-left corner of the parent's client
-// area, as the windows were laid out.
+// background, where their labels put their text, and the OK button. Every
+// position is in pixels from the top-left corner of the parent's client area,
+// as the windows were laid out.
 #pragma once
 
-#include <QColor>
 #include <QDialog>
-#include <QFont>
-#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
 
+#include "ui/art/colores.h"
 #include "ui/fuentes.h"
 
 namespace quindor {
 
 namespace ventana_fija {
-
-inline const QColor GrisClaro(192, 192, 192);
 
 // The frame of every secondary window: a tool window with a caption bar and a
 // close box only, never resized. cliente is the client area on the screen;
@@ -29,24 +25,15 @@ inline void preparar(QDialog& d, QRect cliente, bool fondoGris = true) {
     d.setGeometry(cliente);
     if (fondoGris) {
         QPalette pal = d.palette();
-        pal.setColor(QPalette::Window, GrisClaro);
+        pal.setColor(QPalette::Window, colores::GrisClaro);
         d.setPalette(pal);
         d.setAutoFillBackground(true);
     }
 }
 
-// A transparent label. Its text sits at the top of its box, horizontally
-// centred, which is where the layouts expect to see it.
-inline QLabel* etiqueta(QWidget* padre, QRect r, const QFont& fuente, QColor color) {
-    auto* l = new QLabel(padre);
-    l->setGeometry(r);
-    l->setFont(fuente);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
-}
+// Where the small windows' labels put their text: at the top of the box,
+// horizontally centred, which is where the layouts expect to see it.
+inline constexpr Qt::Alignment Alineacion = Qt::AlignHCenter | Qt::AlignTop;
 
 // The OK button: bold Arial 8.25 pt and the dialog's default, so Enter presses
 // it.

@@ -1,6 +1,7 @@
 // A fixed-size picture painted straight from one of the art routines in every
 // paint event, so it is sharp at whatever device pixel ratio the screen has.
-// It paints nothing behind the picture: the parent's background shows through.
+// It paints nothing behind the picture, so the parent's background shows
+// through, and it takes no mouse events, which go to the window beneath.
 #pragma once
 
 #include <QPainter>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-namespace quindor {
+namespace quindor::art {
 
 class Dibujo : public QWidget {
 public:
@@ -17,6 +18,7 @@ public:
 
     Dibujo(QSize tam, Pinta pinta, QWidget* padre) : QWidget(padre), pinta_(std::move(pinta)) {
         setFixedSize(tam);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
@@ -30,4 +32,4 @@ private:
     Pinta pinta_;
 };
 
-}  // namespace quindor
+}  // namespace quindor::art

@@ -55,13 +55,10 @@ void nivel(int n) { puertos().almacen.escribir(ajustes::Dificultad, std::to_stri
 Estilo estiloDeNivel(int n) { return n == 1 ? Estilo::Facil : n == 2 ? Estilo::Medio : Estilo::Dificil; }
 
 bool comPuedeJugar(const Juego& j) {
-    const auto izq = buscarExtremo(j.estado().linea, Lado::Izquierdo);
-    const auto der = buscarExtremo(j.estado().linea, Lado::Derecho);
-    if (!izq || !der) return false;
-    for (int k = 1; k <= SlotsMano && j.estado().Mano_Com[k].A != Vacio; ++k) {
-        const Ficha& f = j.estado().Mano_Com[k];
-        if (f.A == izq->valor || f.B == izq->valor || f.A == der->valor || f.B == der->valor) return true;
-    }
+    const auto fin = extremos(j.estado().linea);
+    if (!fin) return false;
+    for (int k = 1; k <= SlotsMano && j.estado().Mano_Com[k].A != Vacio; ++k)
+        if (fin->admite(j.estado().Mano_Com[k])) return true;
     return false;
 }
 
@@ -91,7 +88,7 @@ const std::vector<Juego>& posiciones() {
         while (v.size() < 256) {
             if (j.aceptaJugador() && cuantas(j.estado().Mano) >= 2 && cuantas(j.estado().Mano_Com) >= 2) {
                 Juego c(j);
-                if (jugadorSuelta(c) && c.estado().Timer1 && comPuedeJugar(c)) v.push_back(c);
+                if (jugadorSuelta(c) && c.estado().Timer1Activo && comPuedeJugar(c)) v.push_back(c);
             }
             jugarTurno(j, Estilo::Medio, azarJugador);
         }

@@ -4,6 +4,12 @@
 
 namespace quindor {
 
+void quitarDeMano(ManoFichas& mano, int k) {
+    const int n = cuantas(mano);
+    for (int j = k; j < n; ++j) mano[j] = mano[j + 1];
+    mano[n] = Ficha{};
+}
+
 int primeraLibre(const ManoFichas& mano) {
     for (int k = 1; k <= SlotsMano; ++k)
         if (mano[k].A == Vacio) return k;

@@ -38,9 +38,15 @@ constexpr int indiceCanonico(int a, int b) {
     return 0;
 }
 
+// True when the tile shows the value on either half.
+constexpr bool encaja(const Ficha& f, int valor) { return f.A == valor || f.B == valor; }
+
 // The smallest slot 1..20 whose A is 7.
 int primeraLibre(const ManoFichas& mano);
 inline int cuantas(const ManoFichas& mano) { return primeraLibre(mano) - 1; }
+// Takes the tile at slot k out of the hand: the tiles after it move up one
+// slot, so the hand stays gap-free. Precondition: k holds a tile.
+void quitarDeMano(ManoFichas& mano, int k);
 
 void construirSet(SetFichas& fichas);
 

@@ -1,11 +1,12 @@
 // The end of a hand, the end of a game and the new-game command.
+#include "engine/entrada.h"
 #include "engine/juego.h"
 #include "engine/puntos.h"
 #include "engine/textos.h"
 
 namespace quindor {
 
-void Juego::SumarPuntos(std::uint8_t quien) {
+void Juego::SumarPuntos(Puntaje puntaje) {
     const bool porUnidad = almacen_.leer(ajustes::Puntuacion, 0) != "0";
 
     // The computer's tiles turn face up where its backs were.
@@ -17,12 +18,12 @@ void Juego::SumarPuntos(std::uint8_t quien) {
     }
     const auto puntos = puntosMano(pipsMano(e_.Mano), pipsMano(e_.Mano_Com), porUnidad);
 
-    if (quien != SinPuntaje) {
+    if (puntaje == Puntaje::Puntuar) {
         const Totales totales = e_.hoja.anotar(puntos.jugador, puntos.com);
         pantalla_.mostrarHoja();
         // Only the side that scored in this hand can have passed the limit.
-        if (totales.com > limite(porUnidad)) Gano(0);
-        if (totales.jugador > limite(porUnidad)) Gano(0);
+        if (totales.com > limite(porUnidad)) Gano(Puntaje::Puntuar);
+        if (totales.jugador > limite(porUnidad)) Gano(Puntaje::Puntuar);
     }
 
     for (auto& e : e_.Image6) e.reset();
@@ -31,8 +32,8 @@ void Juego::SumarPuntos(std::uint8_t quien) {
     Reiniciar();
 }
 
-void Juego::Gano(std::uint8_t po) {
-    if (po != SinPuntaje) {
+void Juego::Gano(Puntaje puntaje) {
+    if (puntaje == Puntaje::Puntuar) {
         const int p1 = std::stoi(e_.hoja.Label4[0]);
         const int com = std::stoi(e_.hoja.Label4[1]);
         const std::string marcador =
@@ -43,16 +44,18 @@ void Juego::Gano(std::uint8_t po) {
 }
 
 void Juego::abandonar() {
+    Entrada entrada(*this);
     // A pending hand-off belongs to the hand being abandoned.
-    if (e_.Timer1) {
-        e_.Timer1 = false;
+    if (e_.Timer1Activo) {
+        e_.Timer1Activo = false;
         pantalla_.cursorEspera(false);
     }
-    SumarPuntos(SinPuntaje);
-    Gano(SinPuntaje);
+    SumarPuntos(Puntaje::SinPuntaje);
+    Gano(Puntaje::SinPuntaje);
 }
 
 void Juego::nuevoJuego() {
+    Entrada entrada(*this);
     if (pantalla_.caja(textos::Abandonar.en_idioma(ingles()), Caja::SiNoPregunta) == Respuesta::Si)
         abandonar();
 }

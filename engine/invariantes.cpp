@@ -37,7 +37,7 @@ void revisarLado(Informe& inf, const Linea& l, Lado lado, const char* nombre) {
     for (int s = 0; s <= l.UltJugada; ++s) {
         if (l.ladoDe(s) != lado) continue;
         const std::string& t = l.Jugada[s].Tag;
-        if (t.compare(0, 6, Ultimo) == 0) ++finales;
+        if (esExtremo(t)) ++finales;
         if (t == Libres) {
             if (primerLibre < 0) primerLibre = s;
             ++libres;

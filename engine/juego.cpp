@@ -1,5 +1,8 @@
 #include "engine/juego.h"
 
+#include <cassert>
+
+#include "engine/entrada.h"
 #include "engine/textos.h"
 
 namespace quindor {
@@ -30,13 +33,12 @@ Juego::Juego(ajustes::Almacen& almacen, Azar& azar, Pantalla& pantalla)
 }
 
 void Juego::iniciar() {
-    e_.Boton = textos::PedirFicha.en_idioma(ingles());
-    e_.hoja.Ronda = 0;
-    e_.linea.UltJugada = 5;
-    // A pass left over from an earlier hand must never block a fresh one.
-    e_.Pasaron = 0;
-    Repartir(e_.Fichas, e_.Mano, e_.Mano_Com, azar_);
-    Command2();
+    Entrada entrada(*this);
+    e_.hoja = HojaPuntaje{};
+    for (auto& e : e_.Image2) e.reset();
+    for (auto& e : e_.Com) e.reset();
+    for (auto& e : e_.Image6) e.reset();
+    Reiniciar();
 }
 
 void Juego::Reiniciar() {
@@ -44,6 +46,7 @@ void Juego::Reiniciar() {
     e_.linea.reiniciar();
     e_.Quedan.fill(true);
     e_.Pedidas = 0;
+    // A pass left over from an earlier hand must never block a fresh one.
     e_.Pasaron = 0;
     Repartir(e_.Fichas, e_.Mano, e_.Mano_Com, azar_);
     Command2();
@@ -59,8 +62,7 @@ void Juego::crearCom(int k) { e_.Com[k - 1] = Elemento{leftMano(k), topManoCom(k
 
 void Juego::Command2() {
     e_.Jugados.fill(0);
-    std::uint8_t out = 0;
-    Primera(out);
+    const Quien abrio = Primera();
     const Pic izquierda = e_.linea.Jugada[0].Picture;
     ++e_.Jugados[valorDe(izquierda)];
     if (e_.linea.Jugada[1].Picture != izquierda) ++e_.Jugados[valorDe(e_.linea.Jugada[1].Picture)];
@@ -68,27 +70,27 @@ void Juego::Command2() {
     e_.linea.Jugada[3].Picture = e_.linea.Jugada[5].Picture = Pic::Libre2;
     for (int k = 1; k <= 7 && e_.Mano[k].A != Vacio; ++k) crearMano(k);
     for (int k = 1; k <= 7 && e_.Mano_Com[k].A != Vacio; ++k) crearCom(k);
-    if (out == 0) Turno_Com();
+    if (abrio == Quien::Jugador) Turno_Com();
 }
 
-void Juego::Primera(std::uint8_t& out) {
-    out = 0;
+Quien Juego::Primera() {
     for (const auto& [bajo, alto] : OrdenApertura) {
         for (int j = 1; j <= 7; ++j) {
-            for (int lado = 0; lado < 2; ++lado) {
-                ManoFichas& mano = lado == 0 ? e_.Mano : e_.Mano_Com;
+            for (const Quien lado : {Quien::Jugador, Quien::Com}) {
+                ManoFichas& mano = lado == Quien::Jugador ? e_.Mano : e_.Mano_Com;
                 if (mano[j].A != bajo || mano[j].B != alto) continue;
                 e_.linea.Jugada[0].Picture = cara(bajo);
                 e_.linea.Jugada[1].Picture = cara(alto);
-                e_.linea.Jugada[0].Tag = std::string(Ultimo) + char('0' + bajo);
-                e_.linea.Jugada[1].Tag = std::string(Ultimo) + char('0' + alto);
-                for (int i = j; i < 7; ++i) mano[i] = mano[i + 1];
-                mano[7].A = mano[7].B = Vacio;
-                out = static_cast<std::uint8_t>(lado);
-                return;
+                e_.linea.Jugada[0].Tag = tagExtremo(bajo);
+                e_.linea.Jugada[1].Tag = tagExtremo(alto);
+                quitarDeMano(mano, j);
+                return lado;
             }
         }
     }
+    // A full set always holds a double or a higher tile in one of the hands.
+    assert(false && "no opening tile in either hand");
+    return Quien::Com;
 }
 
 }  // namespace quindor

@@ -30,7 +30,12 @@ int topMano(int k);        // player's rows
 int topManoCom(int k);     // computer's rows
 
 inline constexpr int PedidasMax = 12;
-inline constexpr std::uint8_t SinPuntaje = 255;  // quien / po: abandon without scoring
+
+// Who moves: the side that opened a hand, the side that ended it.
+enum class Quien : std::uint8_t { Jugador = 0, Com = 1 };
+// Whether the end of a hand is scored, or the hand (and the game) is
+// abandoned without scoring by a new game or accepted options.
+enum class Puntaje : std::uint8_t { Puntuar, SinPuntaje };
 
 enum class Retro { Aceptar, Rechazar };
 
@@ -44,9 +49,9 @@ struct Estado {
     SetFichas Fichas{};
     ManoFichas Mano{};
     ManoFichas Mano_Com{};
-    std::array<std::uint8_t, 7> Jugados{};
-    std::uint8_t Pedidas = 0;
-    std::int16_t Pasaron = 0;
+    std::array<std::uint8_t, 7> Jugados{};  // tiles on the line showing each value
+    std::uint8_t Pedidas = 0;               // boneyard draws this hand, both sides
+    std::int16_t Pasaron = 0;               // -1 when the last move was a pass
     Linea linea;
     HojaPuntaje hoja;
 
@@ -54,11 +59,20 @@ struct Estado {
     std::array<std::optional<Elemento>, 21> Com{};     // computer's backs, 0..19
     std::array<std::optional<Elemento>, 41> Image6{};  // revealed halves, 1..40
     std::array<bool, 14> Quedan{};                     // boneyard pictures shown
-    std::string Boton;   // caption of the draw/pass button: it is the button's mode
-    bool Timer1 = false; // the 25 ms hand-off is pending
-
+    std::string Boton;          // caption of the draw/pass button: it is the button's mode
+    bool Timer1Activo = false;  // the 25 ms hand-off (Timer1) is pending
 };
 
+// The game: its state and the operations of the rules.
+//
+// Every operation runs on the one UI thread. An operation may open windows
+// through the screen port (notices, message boxes, the score sheet, the
+// result window); each returns only once its window is closed, and while it
+// is open the hand-off tick may arrive (Timer1_Timer): the game turns it
+// away unless the hand-off is pending. Operations marked "entry" are the
+// ones the player's side calls; in Debug and sanitizer builds each entry
+// checks every rule of invariantes() when it returns, for games dealt by the
+// rules (positions made by the test fixture builder are not checked).
 class Juego {
 public:
     Juego(ajustes::Almacen& almacen, Azar& azar, Pantalla& pantalla);
@@ -67,45 +81,79 @@ public:
     const Estado& estado() const { return e_; }
 
     // ---- game flow ----
-    // The start of the program's first game: draw caption, deal, first hand.
+    // Entry. The start of a game: fresh totals, a fresh line, a deal and the
+    // first hand; when the player holds the opening tile the computer replies
+    // at once (which may open its notices). Safe to call again.
     void iniciar();
+    // The next hand: resets the line and the boneyard, deals and opens it.
     void Reiniciar();
-    void Command2();  // lays out a dealt hand and plays its opening
-    void Primera(std::uint8_t& out);
+    // Lays out a dealt hand and plays its opening; runs the computer's turn
+    // when the player opened. Precondition: a fresh deal on a fresh line.
+    void Command2();
+    // Places the opening tile (highest double, else highest tile) from
+    // whichever hand holds it and returns that side.
+    // Precondition: both hands hold seven tiles, the line is fresh.
+    Quien Primera();
 
     // ---- boneyard ----
-    void pedirJugador();
-    void Pedir_Com(std::uint8_t& resultado);
-    // The draw/pass button: its caption decides.
+    // Entry. The draw/pass button: draws while its caption offers a draw,
+    // passes once it reads "Paso"/"Pass". Ignored while the player may not move.
     void Command1_Click();
+    // The player's draw; nothing once the twelve draws are taken.
+    void pedirJugador();
+    // The computer's draw: true when a tile was drawn, false when the
+    // boneyard is exhausted.
+    bool Pedir_Com();
     bool botonPide() const;
-    // The language switch translates the caption and keeps its mode.
+    // Entry. The language switch translates the caption and keeps its mode,
+    // whichever language the caption was in.
     void traducirBoton(bool aIngles);
 
     // ---- player's turn ----
     // False while the hand-off is pending or the computer is moving: the
     // player must not move twice in a row.
-    bool aceptaJugador() const { return !e_.Timer1 && enTurnoCom_ == 0; }
+    bool aceptaJugador() const { return !e_.Timer1Activo && enTurnoCom_ == 0; }
+    // The drag feedback over slot s for the tile in hand slot manoSlot.
     Retro retro(int manoSlot, int s) const;
-    // Lays the hand tile on free slot s if it fits the end on s's side.
+    // Entry. Lays the hand tile on free slot s if it fits the end on s's
+    // side; false (nothing changes) otherwise or while the player may not
+    // move. May end the hand (score sheet, result window, next deal); else
+    // starts the hand-off.
     bool soltar(int manoSlot, int s);
-    void Eliminar(int pi, std::int16_t& out);
+    // Takes the tile at hand slot pi out of the player's hand and counts it
+    // on the line; true when that emptied the hand, which has then been
+    // scored and the next hand dealt. Precondition: pi holds a tile.
+    bool Eliminar(int pi);
+    // Entry. The pass: refused with a message box while a tile fits; ends a
+    // blocked hand after the computer's pass; else runs the computer's turn.
     void pasar();
+    // Entry. The hand-off's tick: runs the computer's turn if the hand-off is
+    // still pending, else does nothing (a late or repeated tick is harmless).
     void Timer1_Timer();
 
     // ---- computer's turn ----
+    // The computer's whole move: lays a tile chosen by its level, or draws
+    // (notice) and looks again, or passes (notice), or declares the hand
+    // blocked. May end the hand.
     void Turno_Com();
+    // The computer's counterpart of Eliminar; scores the hand when it empties.
     void Eliminar_Com(int pi);
 
     // ---- scroll arrows ----
-    void Command3_Click(int indice) { paso(e_.linea, indice); }
+    // Entry. One scroll step: indice 0 ("->") or 1 ("<-").
+    void Command3_Click(int indice);
 
     // ---- end of hand and game ----
-    void SumarPuntos(std::uint8_t quien);
-    void Gano(std::uint8_t po);
-    // Ends the hand unscored, deals the next, resets totals and sheet.
+    // Ends the hand: reveals the computer's tiles, scores it unless told not
+    // to (score sheet, and result window when a total passes the limit),
+    // then deals and opens the next hand.
+    void SumarPuntos(Puntaje puntaje);
+    // Ends the game: the result window unless told not to, then fresh totals.
+    void Gano(Puntaje puntaje);
+    // Entry. Ends the hand unscored, deals the next, resets totals and sheet;
+    // a pending hand-off is dropped with its hand.
     void abandonar();
-    // The new-game command: asks first.
+    // Entry. The new-game command: asks first (Yes/No box).
     void nuevoJuego();
 
     bool ingles() const { return ajustes::esIngles(almacen_); }
@@ -114,6 +162,7 @@ public:
 
 private:
     friend struct prueba::Armado;  // builds test positions
+    class Entrada;                 // marks an entry operation, checks on leaving
 
     // Hides the next boneyard picture and puts a random undrawn tile in the
     // hand's first free slot, which it returns.
@@ -126,6 +175,8 @@ private:
     Azar& azar_;
     Pantalla& pantalla_;
     int enTurnoCom_ = 0;
+    int entradas_ = 0;            // entry operations under way (they nest)
+    bool reglasAlDia_ = true;     // false once the fixture builder touched the state
 };
 
 }  // namespace quindor

@@ -7,9 +7,23 @@ namespace {
 constexpr int VisibleDesde = 36;
 constexpr int VisibleHastaNuevo = 480;
 constexpr int VisibleHastaPaso = 477;
-
-bool empiezaConUltimo(const std::string& tag) { return tag.compare(0, 6, Ultimo) == 0; }
 }  // namespace
+
+std::string tagExtremo(int valor) { return std::string(Ultimo) + static_cast<char>('0' + valor); }
+
+bool esExtremo(std::string_view tag) { return tag.substr(0, std::string_view(Ultimo).size()) == Ultimo; }
+
+std::vector<int> Extremos::enOrden() const {
+    if (derecho.slot < izquierdo.slot) return {derecho.valor, izquierdo.valor};
+    return {izquierdo.valor, derecho.valor};
+}
+
+std::optional<Extremos> extremos(const Linea& linea) {
+    const auto izquierdo = buscarExtremo(linea, Lado::Izquierdo);
+    const auto derecho = buscarExtremo(linea, Lado::Derecho);
+    if (!izquierdo || !derecho) return std::nullopt;
+    return Extremos{*izquierdo, *derecho};
+}
 
 void Linea::reiniciar() {
     Jugada.resize(6);
@@ -18,7 +32,7 @@ void Linea::reiniciar() {
     for (int s = 0; s < 6; ++s) {
         Jugada[s].Left = lefts[s];
         Jugada[s].Top = s < 2 ? FilaAlta : FilaBaja;
-        Jugada[s].Tag = s < 2 ? "Ultimo4" : Libres;
+        Jugada[s].Tag = s < 2 ? tagExtremo(4) : Libres;
         Jugada[s].Visible = true;
     }
     Command3 = {false, false};
@@ -28,7 +42,7 @@ void Linea::reiniciar() {
 std::optional<Extremo> buscarExtremo(const Linea& linea, Lado lado) {
     for (int s = 0; s <= linea.UltJugada; ++s) {
         const Slot& j = linea.Jugada[s];
-        if (linea.ladoDe(s) == lado && empiezaConUltimo(j.Tag) && j.Tag.size() > 6) {
+        if (linea.ladoDe(s) == lado && esExtremo(j.Tag) && j.Tag.size() > 6) {
             int v = j.Tag.back() - '0';
             if (v < 0 || v > 6) return std::nullopt;
             return Extremo{s, v};
@@ -47,7 +61,7 @@ std::optional<ParLibre> buscarLibres(const Linea& linea, Lado lado) {
     return std::nullopt;
 }
 
-void Crear(Linea& linea, Lado lado, std::int16_t& Pasaron) {
+void Crear(Linea& linea, Lado lado) {
     auto par = buscarLibres(linea, lado);
     if (!par) return;
     // The anchor is the outer half of the pair being filled.
@@ -64,27 +78,26 @@ void Crear(Linea& linea, Lado lado, std::int16_t& Pasaron) {
         linea.Jugada.push_back(nuevo);
     }
     linea.UltJugada = static_cast<std::uint8_t>(linea.UltJugada + 2);
-    Pasaron = 0;
 }
 
-int colocar(Linea& linea, Lado lado, const Ficha& ficha, std::int16_t& Pasaron) {
+std::optional<int> colocar(Linea& linea, Lado lado, const Ficha& ficha) {
     const auto fin = buscarExtremo(linea, lado);
     const auto par = buscarLibres(linea, lado);
-    if (!fin || !par) return -1;
-    Crear(linea, lado, Pasaron);
+    if (!fin || !par) return std::nullopt;
+    Crear(linea, lado);
     const bool aAdentro = ficha.A == fin->valor;
     const int adentro = aAdentro ? ficha.A : ficha.B;
     const int afuera = aAdentro ? ficha.B : ficha.A;
     linea.Jugada[par->interior].Picture = cara(adentro);
     linea.Jugada[par->interior].Tag.clear();
     linea.Jugada[par->exterior].Picture = cara(afuera);
-    linea.Jugada[par->exterior].Tag = std::string(Ultimo) + static_cast<char>('0' + afuera);
+    linea.Jugada[par->exterior].Tag = tagExtremo(afuera);
     linea.Jugada[fin->slot].Tag.clear();
     return fin->slot;
 }
 
-void paso(Linea& linea, int indice) {
-    const int d = indice == 0 ? Paso : -Paso;
+void desplazar(Linea& linea, int indice) {
+    const int d = indice == 0 ? PasoDesplazamiento : -PasoDesplazamiento;
     linea.X1 += d;
     linea.X2 = linea.X1;
     bool izquierda = false, derecha = false;

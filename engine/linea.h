@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ficha.h"
@@ -28,6 +29,11 @@ constexpr int valorDe(Pic p) { return static_cast<int>(p); }
 inline constexpr const char* Libres = "Libres";
 inline constexpr const char* Ultimo = "Ultimo";
 
+// The tag of an end's outer half: "Ultimo" and the open value.
+std::string tagExtremo(int valor);
+// True for an end tag (it begins with "Ultimo").
+bool esExtremo(std::string_view tag);
+
 struct Slot {
     int Left = 0;
     int Top = 0;
@@ -42,7 +48,7 @@ enum class Lado : std::uint8_t { Izquierdo = 0, Derecho = 1 };
 inline constexpr int DivisorInicial = 265;
 inline constexpr int FilaAlta = 128;
 inline constexpr int FilaBaja = 149;
-inline constexpr int Paso = 21;
+inline constexpr int PasoDesplazamiento = 21;  // one scroll step
 inline constexpr int UmbralIzquierdo = 43;   // "->" is needed below this
 inline constexpr int UmbralDerecho = 475;    // "<-" is needed above this
 
@@ -71,23 +77,37 @@ struct ParLibre {
     int exterior = 0;
 };
 
+// The two open ends of a line. Every line the rules build has both.
+struct Extremos {
+    Extremo izquierdo;
+    Extremo derecho;
+    // The two open values in slot order: the order the computer reads them.
+    std::vector<int> enOrden() const;
+    // True when the tile fits either end.
+    bool admite(const Ficha& f) const { return encaja(f, izquierdo.valor) || encaja(f, derecho.valor); }
+};
+
 // The first slot of that side whose tag begins with "Ultimo".
 std::optional<Extremo> buscarExtremo(const Linea& linea, Lado lado);
+// Both ends, or nothing when either is missing.
+std::optional<Extremos> extremos(const Linea& linea);
 // The side's free pair: the first "Libres" slot f and f + 1. At the right end
 // f is the inner half, at the left end the outer half.
 std::optional<ParLibre> buscarLibres(const Linea& linea, Lado lado);
 
 // Adds the next free pair beyond the side's current one, which must still read
-// "Libres". Clears Pasaron: a tile is being laid.
-void Crear(Linea& linea, Lado lado, std::int16_t& Pasaron);
+// "Libres"; nothing when the side has no free pair.
+void Crear(Linea& linea, Lado lado);
 
 // The laying rule: the tile (A, B), which shows the open value of the side's
 // end, fills the side's free pair, the matching value on the inner half.
-// Returns the slot that was the end's outer half before.
-int colocar(Linea& linea, Lado lado, const Ficha& ficha, std::int16_t& Pasaron);
+// Returns the slot that was the end's outer half before, or nothing (and the
+// line unchanged) when the side has no end or no free pair. The caller
+// clears the pass counter: a tile was laid.
+std::optional<int> colocar(Linea& linea, Lado lado, const Ficha& ficha);
 
 // One scroll step: indice 0 ("->") moves the line right, 1 ("<-") left.
-void paso(Linea& linea, int indice);
+void desplazar(Linea& linea, int indice);
 // Shows the arrow of each asked side whose threshold some slot crosses; never
 // hides one.
 void mostrarFlechas(Linea& linea, bool izquierda, bool derecha);

@@ -1,4 +1,5 @@
 // The boneyard: both sides draw from the one stock, 12 draws a hand at most.
+#include "engine/entrada.h"
 #include "engine/juego.h"
 #include "engine/textos.h"
 
@@ -24,14 +25,11 @@ void Juego::pedirJugador() {
     contarPedida(e_.Pedidas, e_.Boton, ingles());
 }
 
-void Juego::Pedir_Com(std::uint8_t& resultado) {
-    resultado = 0;
-    if (e_.Pedidas >= PedidasMax) {
-        resultado = 1;
-        return;
-    }
+bool Juego::Pedir_Com() {
+    if (e_.Pedidas >= PedidasMax) return false;
     crearCom(sacarDelPozo(e_.Mano_Com));
     contarPedida(e_.Pedidas, e_.Boton, ingles());
+    return true;
 }
 
 bool Juego::botonPide() const {
@@ -39,6 +37,7 @@ bool Juego::botonPide() const {
 }
 
 void Juego::Command1_Click() {
+    Entrada entrada(*this);
     if (!aceptaJugador()) return;
     if (botonPide())
         pedirJugador();
@@ -47,6 +46,7 @@ void Juego::Command1_Click() {
 }
 
 void Juego::traducirBoton(bool aIngles) {
+    Entrada entrada(*this);
     // The mode is read from the caption in either language: the store may
     // have been changed behind this window's back.
     e_.Boton = (botonPide() ? textos::PedirFicha : textos::Paso).en_idioma(aIngles);

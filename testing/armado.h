@@ -7,7 +7,12 @@
 namespace quindor::prueba {
 
 struct Armado {
-    static Estado& estado(Juego& juego) { return juego.e_; }
+    static Estado& estado(Juego& juego) {
+        // A position made by hand need not be one the rules reach: the game
+        // stops checking its rules after each operation.
+        juego.reglasAlDia_ = false;
+        return juego.e_;
+    }
 };
 
 // The game's state, writable: for setting up a position, never for playing.

@@ -18,17 +18,12 @@ bool estiloDe(std::string_view nombre, Estilo& estilo) {
 }
 
 void jugarTurno(Juego& juego, Estilo estilo, Azar& azar) {
-    const auto izq = buscarExtremo(juego.estado().linea, Lado::Izquierdo);
-    const auto der = buscarExtremo(juego.estado().linea, Lado::Derecho);
-    if (!izq || !der) return;
-    // The ends in slot order, as the computer reads them.
-    std::vector<int> finales{izq->valor, der->valor};
-    if (der->slot < izq->slot) std::swap(finales[0], finales[1]);
-
-    auto encaja = [](const Ficha& f, int v) { return f.A == v || f.B == v; };
+    const Estado& e = juego.estado();
+    const auto fin = extremos(e.linea);
+    if (!fin) return;
     std::vector<int> jugables;
-    for (int k = 1; k <= SlotsMano && juego.estado().Mano[k].A != Vacio; ++k)
-        if (encaja(juego.estado().Mano[k], izq->valor) || encaja(juego.estado().Mano[k], der->valor)) jugables.push_back(k);
+    for (int k = 1; k <= SlotsMano && e.Mano[k].A != Vacio; ++k)
+        if (fin->admite(e.Mano[k])) jugables.push_back(k);
 
     if (jugables.empty()) {
         juego.Command1_Click();  // draws while the button offers it, then passes
@@ -40,15 +35,15 @@ void jugarTurno(Juego& juego, Estilo estilo, Azar& azar) {
     if (estilo == Estilo::AlAzar) {
         pos = 1 + static_cast<int>(azar.siguiente() * static_cast<double>(jugables.size()));
         if (pos > static_cast<int>(jugables.size())) pos = static_cast<int>(jugables.size());
-        const Ficha& f = juego.estado().Mano[jugables[pos - 1]];
-        const bool ambos = encaja(f, izq->valor) && encaja(f, der->valor);
-        izquierda = ambos ? azar.siguiente() < 0.5 : encaja(f, izq->valor);
+        const Ficha& f = e.Mano[jugables[pos - 1]];
+        const bool ambos = encaja(f, fin->izquierdo.valor) && encaja(f, fin->derecho.valor);
+        izquierda = ambos ? azar.siguiente() < 0.5 : encaja(f, fin->izquierdo.valor);
     } else {
         const char* nivel = estilo == Estilo::Facil ? "1" : estilo == Estilo::Medio ? "2" : "3";
-        pos = elegirPosicion(nivel, finales, jugables, juego.estado().Mano, juego.estado().Jugados, azar);
-        izquierda = encaja(juego.estado().Mano[jugables[pos - 1]], izq->valor);
+        pos = elegirPosicion(nivel, fin->enOrden(), jugables, e.Mano, e.Jugados, azar);
+        izquierda = encaja(e.Mano[jugables[pos - 1]], fin->izquierdo.valor);
     }
-    const auto par = buscarLibres(juego.estado().linea, izquierda ? Lado::Izquierdo : Lado::Derecho);
+    const auto par = buscarLibres(e.linea, izquierda ? Lado::Izquierdo : Lado::Derecho);
     if (!par) return;
     juego.soltar(jugables[pos - 1], par->interior);
     juego.Timer1_Timer();

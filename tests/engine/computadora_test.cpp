@@ -109,9 +109,7 @@ TEST(Boneyard, TwelveDrawsAcrossBothSidesThenPass) {
     m.almacen.valores["Idioma"] = "1";
     Juego& j = m.juego;
     for (int i = 0; i < 5; ++i) {
-        std::uint8_t r = 9;
-        j.Pedir_Com(r);
-        EXPECT_EQ(r, 0);
+        EXPECT_TRUE(j.Pedir_Com());
     }
     EXPECT_EQ(j.estado().Com[10]->Left, 8);   // slot 11: second row, first column
     EXPECT_EQ(j.estado().Com[10]->Top, 47);
@@ -128,9 +126,7 @@ TEST(Boneyard, TwelveDrawsAcrossBothSidesThenPass) {
     EXPECT_TRUE(j.estado().Quedan[12] && j.estado().Quedan[13]);
 
     const auto antes = j.estado().Mano_Com;
-    std::uint8_t r = 0;
-    j.Pedir_Com(r);
-    EXPECT_EQ(r, 1);
+    EXPECT_FALSE(j.Pedir_Com());
     EXPECT_EQ(j.estado().Pedidas, 12);
     EXPECT_EQ(cuantas(j.estado().Mano_Com), cuantas(antes));
     EXPECT_TRUE(invariantes(j).empty());

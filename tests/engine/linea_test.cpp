@@ -36,11 +36,9 @@ void comprobar(const Linea& l, std::initializer_list<Esperado> casos) {
 
 TEST(Linea, WorkedExampleSlotBySlot) {
     Linea l = abierta(3, 5);
-    std::int16_t pasaron = -1;
-    colocar(l, Lado::Derecho, f(5, 6), pasaron);
-    EXPECT_EQ(pasaron, 0);
+    EXPECT_TRUE(colocar(l, Lado::Derecho, f(5, 6)).has_value());
     EXPECT_EQ(l.UltJugada, 7);
-    colocar(l, Lado::Izquierdo, f(2, 3), pasaron);
+    colocar(l, Lado::Izquierdo, f(2, 3));
     EXPECT_EQ(l.UltJugada, 9);
     comprobar(l, {
         {0, 247, 128, cara(3), ""},
@@ -65,9 +63,8 @@ TEST(Linea, DoubleShowsOneFaceTwiceAndReversalWhenBMatches) {
                           Caso{Lado::Izquierdo, f(0, 3), cara(3), cara(0), "Ultimo0"},
                           Caso{Lado::Izquierdo, f(3, 4), cara(3), cara(4), "Ultimo4"}}) {
         Linea l = abierta(3, 5);
-        std::int16_t pasaron = 0;
         const auto par = *buscarLibres(l, c.lado);
-        colocar(l, c.lado, c.ficha, pasaron);
+        colocar(l, c.lado, c.ficha);
         EXPECT_EQ(l.Jugada[par.interior].Picture, c.adentro);
         EXPECT_EQ(l.Jugada[par.exterior].Picture, c.afuera);
         EXPECT_EQ(l.Jugada[par.exterior].Tag, c.tag);
@@ -78,8 +75,7 @@ TEST(Linea, DoubleShowsOneFaceTwiceAndReversalWhenBMatches) {
 TEST(Linea, TenthTileAtEachEndAndItsVisibility) {
     // Doubles keep the open value, so ten of them can be laid at one end.
     Linea l = abierta(3, 3);
-    std::int16_t pasaron = 0;
-    for (int i = 0; i < 10; ++i) colocar(l, Lado::Derecho, f(3, 3), pasaron);
+    for (int i = 0; i < 10; ++i) colocar(l, Lado::Derecho, f(3, 3));
     const Slot& a = l.Jugada[l.UltJugada - 1];
     const Slot& b = l.Jugada[l.UltJugada];
     EXPECT_EQ(a.Left, 478);
@@ -87,7 +83,7 @@ TEST(Linea, TenthTileAtEachEndAndItsVisibility) {
     EXPECT_EQ(b.Left, 498);
     EXPECT_FALSE(b.Visible);
 
-    for (int i = 0; i < 10; ++i) colocar(l, Lado::Izquierdo, f(3, 3), pasaron);
+    for (int i = 0; i < 10; ++i) colocar(l, Lado::Izquierdo, f(3, 3));
     const Slot& c = l.Jugada[l.UltJugada - 1];
     const Slot& d = l.Jugada[l.UltJugada];
     EXPECT_EQ(c.Left, 16);
@@ -99,8 +95,7 @@ TEST(Linea, TenthTileAtEachEndAndItsVisibility) {
 
 TEST(Scroll, StepsMoveRowsArrowsAndComeBack) {
     Linea l = abierta(3, 3);
-    std::int16_t pasaron = 0;
-    for (int i = 0; i < 9; ++i) colocar(l, Lado::Izquierdo, f(3, 3), pasaron);
+    for (int i = 0; i < 9; ++i) colocar(l, Lado::Izquierdo, f(3, 3));
     mostrarFlechas(l, true, false);
     const auto par = *buscarLibres(l, Lado::Izquierdo);
     EXPECT_EQ(l.Jugada[par.exterior].Left, 37);
@@ -110,14 +105,14 @@ TEST(Scroll, StepsMoveRowsArrowsAndComeBack) {
     EXPECT_FALSE(l.Command3[1]);
 
     const Linea antes = l;
-    paso(l, 0);
+    desplazar(l, 0);
     EXPECT_EQ(l.Jugada[par.exterior].Left, 58);
     EXPECT_EQ(l.Jugada[par.interior].Left, 78);
     EXPECT_FALSE(l.Command3[0]);
     EXPECT_EQ(l.X1, 286);
     EXPECT_EQ(l.X2, 286);
 
-    paso(l, 1);
+    desplazar(l, 1);
     ASSERT_EQ(l.Jugada.size(), antes.Jugada.size());
     EXPECT_EQ(l.X1, antes.X1);
     for (std::size_t s = 0; s < l.Jugada.size(); ++s) {
@@ -128,11 +123,10 @@ TEST(Scroll, StepsMoveRowsArrowsAndComeBack) {
 
 TEST(Scroll, RightEdgeKeepsArrowAt477) {
     Linea l = abierta(3, 3);
-    std::int16_t pasaron = 0;
-    for (int i = 0; i < 10; ++i) colocar(l, Lado::Derecho, f(3, 3), pasaron);
+    for (int i = 0; i < 10; ++i) colocar(l, Lado::Derecho, f(3, 3));
     mostrarFlechas(l, false, true);
     EXPECT_TRUE(l.Command3[1]);
-    paso(l, 1);
+    desplazar(l, 1);
     const Slot& a = l.Jugada[l.UltJugada - 1];
     const Slot& b = l.Jugada[l.UltJugada];
     EXPECT_EQ(a.Left, 457);
@@ -144,9 +138,8 @@ TEST(Scroll, RightEdgeKeepsArrowAt477) {
 
 TEST(Scroll, ResetRestoresStartingLayout) {
     Linea l = abierta(3, 3);
-    std::int16_t pasaron = 0;
-    for (int i = 0; i < 10; ++i) colocar(l, Lado::Derecho, f(3, 3), pasaron);
-    paso(l, 1);
+    for (int i = 0; i < 10; ++i) colocar(l, Lado::Derecho, f(3, 3));
+    desplazar(l, 1);
     l.reiniciar();
     EXPECT_EQ(l.UltJugada, 5);
     EXPECT_EQ(l.Jugada.size(), 6u);

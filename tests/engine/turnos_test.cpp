@@ -2,6 +2,7 @@
 
 #include "engine/invariantes.h"
 #include "testing/abierta.h"
+#include "tools/autojugador.h"
 
 using namespace quindor;
 using prueba::Mesa;
@@ -26,17 +27,16 @@ TEST(Apertura, WhoHoldsTheOpeningTile) {
     for (const auto& c : casos) {
         Mesa m;
         m.guion(c.jugador, c.com);
-        std::uint8_t out = 9;
         SCOPED_TRACE(c.nombre);
         Repartir(prueba::armar(m.juego).Fichas, prueba::armar(m.juego).Mano, prueba::armar(m.juego).Mano_Com, m.azar);
-        m.juego.Primera(out);
+        const Quien abrio = m.juego.Primera();
         EXPECT_EQ(m.juego.estado().linea.Jugada[0].Picture, cara(c.izquierda));
         EXPECT_EQ(m.juego.estado().linea.Jugada[1].Picture, cara(c.derecha));
         EXPECT_EQ(m.juego.estado().linea.Jugada[0].Tag, "Ultimo" + std::to_string(c.izquierda));
         EXPECT_EQ(m.juego.estado().linea.Jugada[1].Tag, "Ultimo" + std::to_string(c.derecha));
         EXPECT_EQ(cuantas(m.juego.estado().Mano), c.manoJugador);
         EXPECT_EQ(cuantas(m.juego.estado().Mano_Com), c.manoCom);
-        EXPECT_EQ(out, c.manoJugador == 6 ? 0 : 1);
+        EXPECT_EQ(abrio, c.manoJugador == 6 ? Quien::Jugador : Quien::Com);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(Abierta, HandOffYieldsOneComputerTurnAndBlocksInputMeanwhile) {
     m.ponerMano({{2, 6}, {0, 6}, {1, 1}});
     m.ponerManoCom({{3, 6}, {4, 6}, {5, 6}});
     ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
-    EXPECT_TRUE(j.estado().Timer1);
+    EXPECT_TRUE(j.estado().Timer1Activo);
     EXPECT_EQ(m.pantalla.timers, 1);
     EXPECT_TRUE(m.pantalla.espera);
     // A fast second move during the hand-off is ignored.
@@ -127,7 +127,7 @@ TEST_F(Abierta, HandOffYieldsOneComputerTurnAndBlocksInputMeanwhile) {
     EXPECT_EQ(cuantas(j.estado().Mano), 2);
 
     j.Timer1_Timer();
-    EXPECT_FALSE(j.estado().Timer1);
+    EXPECT_FALSE(j.estado().Timer1Activo);
     EXPECT_FALSE(m.pantalla.espera);
     EXPECT_EQ(cuantas(j.estado().Mano_Com), 2);
     j.Timer1_Timer();  // a stale tick starts nothing
@@ -143,7 +143,7 @@ TEST_F(Abierta, DroppingTheLastTileScoresAtOnce) {
     ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
     EXPECT_EQ(m.pantalla.hojas, 1);
     EXPECT_EQ(m.pantalla.timers, 0);
-    EXPECT_FALSE(j.estado().Timer1);
+    EXPECT_FALSE(j.estado().Timer1Activo);
     EXPECT_EQ(j.estado().hoja.Label4[0], "1");  // 7 pips per tenth
     EXPECT_EQ(cuantas(j.estado().Mano), 7);     // the next hand is dealt
     EXPECT_EQ(j.estado().linea.UltJugada, 5);
@@ -151,9 +151,7 @@ TEST_F(Abierta, DroppingTheLastTileScoresAtOnce) {
 
 TEST_F(Abierta, EliminarShiftsPicturesOfLaterTiles) {
     m.ponerMano({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 1}});
-    std::int16_t out = 5;
-    j.Eliminar(1, out);
-    EXPECT_EQ(out, 0);
+    EXPECT_FALSE(j.Eliminar(1));
     EXPECT_EQ(cuantas(j.estado().Mano), 7);
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(j.estado().Image2[2 * k - 1]->Picture, cara(j.estado().Mano[k].A));
@@ -239,14 +237,59 @@ TEST_F(Abierta, NewGameDuringTheHandOffCancelsIt) {
     m.ponerExtremos(6, 6);
     m.ponerMano({{2, 6}, {0, 6}, {1, 1}});
     ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
-    ASSERT_TRUE(j.estado().Timer1);
+    ASSERT_TRUE(j.estado().Timer1Activo);
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);  // the computer opens the new hand
     j.nuevoJuego();
-    EXPECT_FALSE(j.estado().Timer1);
+    EXPECT_FALSE(j.estado().Timer1Activo);
     EXPECT_FALSE(m.pantalla.espera);
     const auto manoCom = j.estado().Mano_Com;
     j.Timer1_Timer();  // the old tick arrives late: the computer must not move out of turn
     EXPECT_EQ(cuantas(j.estado().Mano_Com), cuantas(manoCom));
     EXPECT_EQ(j.estado().linea.UltJugada, 5);
     EXPECT_TRUE(j.aceptaJugador());
+}
+
+TEST(Inicio, ASecondStartBeginsAFreshGameOnAFreshLine) {
+    Mesa m;
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    m.juego.iniciar();
+    for (int i = 0; i < 40 && m.juego.estado().linea.UltJugada < 9; ++i) jugarTurno(m.juego, Estilo::Medio, m.azar);
+    ASSERT_GE(m.juego.estado().linea.UltJugada, 9) << "tiles were laid before the restart";
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    m.juego.iniciar();
+    EXPECT_EQ(m.juego.estado().linea.UltJugada, 5);
+    EXPECT_EQ(m.juego.estado().linea.Jugada.size(), 6u);
+    EXPECT_EQ(m.juego.estado().hoja.Ronda, 0);
+    EXPECT_EQ(m.juego.estado().Pedidas, 0);
+    const auto fallas = invariantes(m.juego);
+    EXPECT_TRUE(fallas.empty()) << fallas.size() << " broken, first: " << fallas.front();
+}
+
+TEST_F(Abierta, TheComputerLaysNothingOnASideWithoutAFreePair) {
+    m.ponerExtremos(1, 4);
+    m.ponerManoCom({{1, 2}, {0, 0}});
+    // A damaged line: the left end has lost its free pair.
+    const auto par = *buscarLibres(j.estado().linea, Lado::Izquierdo);
+    prueba::armar(j).linea.Jugada[par.interior].Tag.clear();
+    prueba::armar(j).linea.Jugada[par.exterior].Tag.clear();
+    const auto antes = j.estado().linea.Jugada.size();
+    j.Turno_Com();
+    EXPECT_EQ(j.estado().linea.Jugada.size(), antes);
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), 2);
+    EXPECT_FALSE(m.pantalla.espera);
+}
+
+TEST_F(Abierta, LayingRebuildsMissingHandPictures) {
+    m.ponerMano({{4, 6}, {0, 1}, {0, 2}, {3, 3}});
+    prueba::armar(j).Image2[3].reset();  // slot 2's pictures are gone
+    prueba::armar(j).Image2[4].reset();
+    ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Derecho, false)));
+    ASSERT_EQ(cuantas(j.estado().Mano), 3);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(j.estado().Image2[2 * k - 1].has_value() && j.estado().Image2[2 * k].has_value());
+        EXPECT_EQ(j.estado().Image2[2 * k - 1]->Picture, cara(j.estado().Mano[k].A));
+        EXPECT_EQ(j.estado().Image2[2 * k]->Picture, cara(j.estado().Mano[k].B));
+    }
+    EXPECT_FALSE(j.estado().Image2[7].has_value());
 }

@@ -43,7 +43,7 @@ struct Retencion : Ventana {
         const Slot& s = juego->estado().linea.Jugada[der.interior];
         QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(38, 249));
         QTest::mouseRelease(tablero(), Qt::LeftButton, {}, QPoint(s.Left + 10, s.Top + 10));
-        ASSERT_TRUE(juego->estado().Timer1);
+        ASSERT_TRUE(juego->estado().Timer1Activo);
         ASSERT_EQ(cuantas(juego->estado().Mano_Com), 3);
     }
 
@@ -85,7 +85,7 @@ TEST_F(Retencion, TheReplyWaitsUnderAWindowAndFollowsWhenItIsDismissed) {
         EXPECT_EQ(bajo.manoCom, 3) << "the computer moved under the window";
         EXPECT_EQ(bajo.ultJugada, linea);
         // Dismissed: the reply follows at once, exactly one move.
-        EXPECT_FALSE(juego->estado().Timer1);
+        EXPECT_FALSE(juego->estado().Timer1Activo);
         EXPECT_EQ(cuantas(juego->estado().Mano_Com), 2);
         EXPECT_GT(juego->estado().linea.UltJugada, linea);
         EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
@@ -128,7 +128,7 @@ TEST_F(Retencion, ANewGameOrAcceptedOptionsDropTheOldReply) {
         ASSERT_TRUE(bajo.visto);
         EXPECT_EQ(bajo.manoCom, 3);
         QTest::qWait(60);  // a stale tick must not play in the new hand
-        EXPECT_FALSE(juego->estado().Timer1);
+        EXPECT_FALSE(juego->estado().Timer1Activo);
         EXPECT_EQ(juego->estado().linea.UltJugada, 5) << "only the opening tile is on the line";
         EXPECT_EQ(cuantas(juego->estado().Mano), 7);
         EXPECT_EQ(cuantas(juego->estado().Mano_Com), 6);

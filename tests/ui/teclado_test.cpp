@@ -102,7 +102,7 @@ TEST_F(Teclas, RefusedKeysChangeNothing) {
     auto nada = [&] {
         for (int k = 1; k <= SlotsMano; ++k)
             if (juego->estado().Mano[k].A != mano[k].A || juego->estado().Mano[k].B != mano[k].B) return false;
-        return juego->estado().linea.UltJugada == ult && !juego->estado().Timer1;
+        return juego->estado().linea.UltJugada == ult && !juego->estado().Timer1Activo;
     };
 
     // The first key only shows the selection, even a lay key.
@@ -123,12 +123,12 @@ TEST_F(Teclas, RefusedKeysChangeNothing) {
     EXPECT_EQ(juego->estado().linea.Jugada[0].Left, 247);
 
     // While the hand-off is pending the computer is to move: no lay.
-    prueba::armar(*juego).Timer1 = true;
+    prueba::armar(*juego).Timer1Activo = true;
     tecla(Qt::Key_Left);
     ASSERT_EQ(teclado().seleccion(), 2);
     tecla(Qt::Key_Return);
     EXPECT_EQ(cuantas(juego->estado().Mano), 3);
-    prueba::armar(*juego).Timer1 = false;
+    prueba::armar(*juego).Timer1Activo = false;
     // Then 2-4 goes on the right end, the only one it fits.
     tecla(Qt::Key_Return);
     EXPECT_EQ(cuantas(juego->estado().Mano), 2);
@@ -193,7 +193,7 @@ TEST_F(Teclas, TabChainButtonAndArrows) {
     // them from the board.
     const int x0 = juego->estado().linea.Jugada[0].Left;
     tecla(Qt::Key_Space);  // "<-": the line moves left
-    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 - Paso);
+    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 - PasoDesplazamiento);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), v->flecha(0));
     tecla(Qt::Key_Return);  // "->"
@@ -202,7 +202,7 @@ TEST_F(Teclas, TabChainButtonAndArrows) {
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(tablero()->hasFocus());
     tecla(Qt::Key_PageUp);
-    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 + Paso);
+    EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 + PasoDesplazamiento);
     tecla(Qt::Key_PageDown);
     EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0);
     EXPECT_TRUE(tablero()->hasFocus());
@@ -248,7 +248,7 @@ TEST_F(Teclas, WholeHandWithKeysOnly) {
     tecla(Qt::Key_Return);
     EXPECT_EQ(cuantas(juego->estado().Mano), 18);
     EXPECT_EQ(extremos(), std::make_pair(6, 2));
-    EXPECT_TRUE(juego->estado().Timer1);
+    EXPECT_TRUE(juego->estado().Timer1Activo);
     // While the computer is to move, a lay key does nothing.
     tecla(Qt::Key_End);
     tecla(Qt::Key_Return);

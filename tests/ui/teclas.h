@@ -93,7 +93,7 @@ struct Teclas : Ventana {
         }
     }
     // Runs the pending hand-off, as the timer would.
-    void esperarCom() { QTRY_VERIFY_WITH_TIMEOUT(!juego->estado().Timer1, 5000); }
+    void esperarCom() { QTRY_VERIFY_WITH_TIMEOUT(!juego->estado().Timer1Activo, 5000); }
 };
 
 }  // namespace prueba_ui

@@ -95,7 +95,7 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     QTest::mouseRelease(tablero(), Qt::LeftButton, {}, centro(der.exterior));
     EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));  // the drag icon is gone
     EXPECT_EQ(juego->estado().linea.Jugada[der.exterior].Tag, "Ultimo2");
-    EXPECT_TRUE(juego->estado().Timer1);
+    EXPECT_TRUE(juego->estado().Timer1Activo);
     EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
 
     // During the hand-off the board takes no second move.
@@ -103,7 +103,7 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     QTest::mouseRelease(tablero(), Qt::LeftButton, {}, centro(izq.interior));
     EXPECT_EQ(cuantas(juego->estado().Mano), 2);
 
-    QTRY_VERIFY(!juego->estado().Timer1);
+    QTRY_VERIFY(!juego->estado().Timer1Activo);
     EXPECT_EQ(cuantas(juego->estado().Mano_Com), 2);  // exactly one computer move
     EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
 }

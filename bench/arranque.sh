@@ -5,10 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 runs=${2:-10}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUINDOR_TESTS=OFF -DQUINDOR_BENCH=ON >/dev/null
+. scripts/deps.sh
+. scripts/cmake.sh
+quindor_install_bench_deps
+quindor_configure "$build" -DCMAKE_BUILD_TYPE=Release -DQUINDOR_TESTS=OFF -DQUINDOR_BENCH=ON
 cmake --build "$build" -j"$(nproc)" --target quindor quindor_piso >/dev/null
 mapwait="$build/mapwait"
-[ -x "$mapwait" ] || cc -O2 -o "$mapwait" ../shared/tools/mapwait.c -lX11
+[ "$mapwait" -nt bench/mapwait.c ] || cc -O2 -Wall -Wextra -o "$mapwait" bench/mapwait.c -lX11
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"

@@ -1,8 +1,19 @@
-# Installs the Debian packages the game needs to build and test, when missing.
-# Sourced by scripts/play and scripts/test.
+# Installs the Debian packages the scripts need, when missing. Sourced by
+# scripts/play, scripts/test and bench/arranque.sh.
+#
+# Not listed: Debian's essential packages (bash, coreutils, dpkg, grep, sed),
+# mawk for awk (priority required, so on every system), and sudo, which must
+# already be there when not run as root.
+
+# Building, testing and packaging. The compiler, CMake with Ninja and the
+# compiler cache (scripts/cmake.sh uses both when present, Make and the bare
+# compiler otherwise), Qt, Google Test and Google Benchmark (the benchmarks
+# are built with the tests so that they keep compiling), the fonts the game
+# draws its text with, and what scripts/check-packaging runs: the desktop
+# entry and AppStream validators, cpack's dpkg-shlibdeps and file, python3.
 quindor_install_deps() {
-    local needed=(g++ cmake make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation2
-                  xvfb xauth appstream desktop-file-utils dpkg-dev file "$@")
+    local needed=(g++ cmake make ninja-build ccache qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+                  fonts-liberation2 appstream desktop-file-utils dpkg-dev file python3 "$@")
     local missing=()
     for p in "${needed[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -13,4 +24,11 @@ quindor_install_deps() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# bench/arranque.sh on top of that: a virtual X server (xvfb-run needs xauth)
+# and Xlib to build bench/mapwait.c with cc (gcc comes with g++). Kept out of
+# the test path: the tests run offscreen and need neither.
+quindor_install_bench_deps() {
+    quindor_install_deps xvfb xauth libx11-dev "$@"
 }

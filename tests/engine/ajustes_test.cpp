@@ -23,10 +23,13 @@ TEST(Ajustes, ReadersTreatTextsTheGameNeverWritesAsMissing) {
 }
 
 TEST(Ajustes, LanguageRule) {
+    using namespace std::string_literals;
     AlmacenMemoria a;
     EXPECT_FALSE(esIngles(a));
-    a.valores["Idioma"] = "1";
+    // Stored as whole strings: GCC 12 at -O3 mistakes a literal copied into the
+    // map's fresh string for an overlapping memcpy (-Wrestrict).
+    a.valores["Idioma"] = "1"s;
     EXPECT_TRUE(esIngles(a));
-    a.valores["Idioma"] = "01";
+    a.valores["Idioma"] = "01"s;
     EXPECT_FALSE(esIngles(a));
 }

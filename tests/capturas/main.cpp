@@ -38,6 +38,7 @@
 #include "ui/windows/hoja.h"
 #include "ui/windows/opciones.h"
 #include "ui/windows/resultado.h"
+#include "ui/settings/almacen_qt.h"
 
 namespace {
 
@@ -344,6 +345,7 @@ int main(int argc, char** argv) {
     }
     EntornoPrueba entorno;
     QApplication app(argc, argv);
+    quindor::nombrarAplicacion();
     salida.setPath(QString::fromLocal8Bit(argv[1]));
     if (!salida.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);

@@ -6,6 +6,7 @@
 
 #include "ui/entorno.h"
 #include "ui/ventana.h"
+#include "ui/settings/almacen_qt.h"
 
 using namespace prueba_ui;
 
@@ -50,5 +51,6 @@ int main(int argc, char** argv) {
     EntornoPrueba entorno;
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    quindor::nombrarAplicacion();
     return RUN_ALL_TESTS();
 }

@@ -14,7 +14,7 @@
 using namespace prueba_ui;
 
 namespace {
-QString archivoAjustes() { return QSettings(QStringLiteral("Quindor"), QStringLiteral("Quindor")).fileName(); }
+QString archivoAjustes() { return QSettings().fileName(); }
 
 void escribirArchivo(const QByteArray& contenido) {
     const QString ruta = archivoAjustes();
@@ -178,4 +178,16 @@ TEST_F(AjustesQt, AcceptedOptionsTheStoreRefusesKeepTheGameAndSaySo) {
 TEST_F(AjustesQt, NothingIsWrittenAtStartUp) {
     abrir();
     EXPECT_FALSE(QFileInfo::exists(archivoAjustes()));
+}
+
+TEST_F(AjustesQt, TheStoreIsTheQuindorFileInTheConfigFolderUnderGroupOpciones) {
+    // The place the player's settings have always had: a main that forgot to
+    // name the application would write them somewhere else.
+    const QString ruta = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Quindor/Quindor.conf");
+    EXPECT_EQ(QFileInfo(archivoAjustes()).absoluteFilePath(), QFileInfo(ruta).absoluteFilePath());
+    ASSERT_TRUE(almacen.escribir(ajustes::Dificultad, "3"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(texto.contains("[Opciones]\nDificultad=3")) << texto.constData();
 }

@@ -21,7 +21,7 @@ using namespace quindor;
 using quindor::prueba::Par;
 
 inline void borrarAjustes() {
-    QSettings s(QStringLiteral("Quindor"), QStringLiteral("Quindor"));
+    QSettings s;
     s.clear();
     s.sync();
 }

@@ -123,7 +123,7 @@ TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {
     EXPECT_TRUE(v->accionIdioma(1)->isChecked());
     EXPECT_FALSE(v->accionIdioma(0)->isChecked());
     {
-        QFile f(QSettings(QStringLiteral("Quindor"), QStringLiteral("Quindor")).fileName());
+        QFile f(QSettings().fileName());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray texto = f.readAll();
         EXPECT_TRUE(texto.contains("[Opciones]")) << texto.constData();

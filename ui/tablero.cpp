@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 #include "engine/juego.h"
 #include "ui/art/colores.h"
 #include "ui/tablero_accesible.h"
@@ -16,8 +18,8 @@ constexpr int Medio = 20;  // a half tile
 QRect caja(const Elemento& e, int ancho) { return QRect(e.Left, e.Top, ancho, Medio); }
 }  // namespace
 
-Tablero::Tablero(Juego& juego, art::Stock& stock, QWidget* padre)
-    : QWidget(padre), juego_(juego), stock_(stock), teclado_(new Teclado(juego, *this)) {
+Tablero::Tablero(Juego& juego, std::shared_ptr<art::Stock> stock, QWidget* padre)
+    : QWidget(padre), juego_(juego), stock_(std::move(stock)), teclado_(new Teclado(juego, *this)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,9 +32,9 @@ void Tablero::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), colores::Tapete);
     auto pinta = [&](const Elemento& e) {
         if (!e.Visible) return;
-        const QPixmap& px = e.Picture == Pic::Dorso ? stock_.dorso(dpr)
-                            : esCara(e.Picture)     ? stock_.cara(valorDe(e.Picture), dpr)
-                                                    : stock_.libre(e.Picture == Pic::Libre1 ? 1 : 2, dpr);
+        const QPixmap& px = e.Picture == Pic::Dorso ? stock_->dorso(dpr)
+                            : esCara(e.Picture)     ? stock_->cara(valorDe(e.Picture), dpr)
+                                                    : stock_->libre(e.Picture == Pic::Libre1 ? 1 : 2, dpr);
         p.drawPixmap(e.Left, e.Top, px);
     };
     for (const Slot& s : juego_.estado().linea.Jugada) pinta(Elemento{s.Left, s.Top, s.Picture, s.Visible});
@@ -75,7 +77,7 @@ void Tablero::mousePressEvent(QMouseEvent* ev) {
     manoSlot_ = (i + 1) / 2;
     const Ficha& f = juego_.estado().Mano[manoSlot_];
     const qreal dpr = devicePixelRatioF();
-    icono_ = QCursor(stock_.ficPic(indiceCanonico(f.A, f.B), dpr), 16, 16);
+    icono_ = QCursor(stock_->ficPic(indiceCanonico(f.A, f.B), dpr), 16, 16);
     slotActual_ = -1;
     setCursor(icono_);
     sobreSlot(slotEn(ev->position().toPoint()));
@@ -97,8 +99,8 @@ void Tablero::sobreSlot(int s) {
     if (s >= 0) {
         buff_ = icono_;
         const qreal dpr = devicePixelRatioF();
-        icono_ = juego_.retro(manoSlot_, s) == Retro::Aceptar ? QCursor(stock_.aceptar(dpr), 16, 19)
-                                                              : QCursor(stock_.rechazar(dpr), 16, 16);
+        icono_ = juego_.retro(manoSlot_, s) == Retro::Aceptar ? QCursor(stock_->aceptar(dpr), 16, 19)
+                                                              : QCursor(stock_->rechazar(dpr), 16, 16);
     }
     setCursor(icono_);
 }

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "ui/art/stock.h"
 
@@ -20,7 +21,9 @@ public:
     static constexpr int Ancho = 623;
     static constexpr int Alto = 308;
 
-    Tablero(Juego& juego, art::Stock& stock, QWidget* padre = nullptr);
+    // The game must outlive the board; the pictures are shared, and kept as
+    // long as the board lives.
+    Tablero(Juego& juego, std::shared_ptr<art::Stock> stock, QWidget* padre = nullptr);
 
     // Called after every move the board starts, so the window can update
     // the widgets that mirror the engine.
@@ -60,7 +63,7 @@ private:
     void terminarArrastre();
 
     Juego& juego_;
-    art::Stock& stock_;
+    std::shared_ptr<art::Stock> stock_;
     std::function<void()> alMover_;
     int manoSlot_ = 0;   // hand slot being dragged, 0 when none
     int slotActual_ = -1;

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <memory>
 #include <utility>
 
 #include "engine/juego.h"
 #include "ui/art/adornos.h"
+#include "ui/art/stock.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
 #include "ui/paneles.h"
@@ -27,13 +29,19 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                              Qt::CustomizeWindowHint),
       juego_(juego) {
-    tablero_ = new Tablero(juego_, stock_, this);
+    // Shared by the board and the boneyard panel, each of which keeps it for
+    // as long as it lives: the window's own members die before its children.
+    const auto stock = std::make_shared<art::Stock>();
+    tablero_ = new Tablero(juego_, stock, this);
+    tablero_->setObjectName(QStringLiteral("Tablero"));
     setCentralWidget(tablero_);
     tablero_->alMover([this] { refrescar(); });
 
-    pozo_ = new PanelPozo(juego_, stock_, tablero_);
+    pozo_ = new PanelPozo(juego_, stock, tablero_);
+    pozo_->setObjectName(QStringLiteral("Frame1"));
     totales_ = new PanelTotales(tablero_);
-    connect(pozo_->boton(), &QPushButton::clicked, this, [this] {
+    totales_->setObjectName(QStringLiteral("Frame2"));
+    connect(pozo_, &PanelPozo::pulsado, this, [this] {
         juego_.Command1_Click();
         refrescar();
     });
@@ -42,6 +50,7 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
     const int lefts[2] = {37, 477};
     for (int i = 0; i < 2; ++i) {
         flechas_[i] = new QPushButton(textos[i], tablero_);
+        flechas_[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
         flechas_[i]->setGeometry(lefts[i], 149, 20, 20);
         flechas_[i]->setFont(fuentes::msSans(8.25));
         flechas_[i]->setFocusPolicy(Qt::NoFocus);
@@ -53,7 +62,8 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
     }
 
     // Keyboard play: the button and the arrows join the board's Tab chain.
-    tablero_->teclado().enlazar(pozo_->boton(), flechas_[0], flechas_[1]);
+    tablero_->teclado().enlazar(pozo_->findChild<QPushButton*>(PanelPozo::NombreBoton), flechas_[0],
+                                flechas_[1]);
 
     hoja_ = new VentanaHoja(juego_.estado().hoja, [this] { return juego_.ingles(); }, this);
 
@@ -76,6 +86,7 @@ VentanaPrincipal::~VentanaPrincipal() = default;
 
 void VentanaPrincipal::crearMenus() {
     menuJuego_ = menuBar()->addMenu(QString());
+    menuJuego_->setObjectName(QStringLiteral("mnuJuego"));
     menu1_[0] = menuJuego_->addAction(QString());
     menu1_[0]->setShortcut(Qt::Key_F2);
     menu1_[1] = menuJuego_->addAction(QString());
@@ -83,6 +94,7 @@ void VentanaPrincipal::crearMenus() {
     menu1_[2] = menuJuego_->addSeparator();
     menu1_[3] = menuJuego_->addAction(QString());
     menu1_[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (int i = 0; i < 4; ++i) menu1_[i]->setObjectName(QStringLiteral("Menu1(%1)").arg(i));
     connect(menu1_[0], &QAction::triggered, this, [this] {
         abrirDelJugador([this] {
             juego_.nuevoJuego();
@@ -93,7 +105,9 @@ void VentanaPrincipal::crearMenus() {
     connect(menu1_[3], &QAction::triggered, this, &QWidget::close);
 
     menuConfig_ = menuBar()->addMenu(QString());
+    menuConfig_->setObjectName(QStringLiteral("mnuConfig"));
     opciones_ = menuConfig_->addAction(QString());
+    opciones_->setObjectName(QStringLiteral("Menu2(0)"));
     connect(opciones_, &QAction::triggered, this, [this] {
         refrescar();
         abrirDelJugador([this] {
@@ -102,16 +116,20 @@ void VentanaPrincipal::crearMenus() {
         });
     });
 
-    menuIdioma_ = menuBar()->addMenu(qs(textos::MenuIdioma));
-    idioma_[0] = menuIdioma_->addAction(qs(textos::IdiomaEs));
-    idioma_[1] = menuIdioma_->addAction(qs(textos::IdiomaEn));
+    QMenu* menuIdioma = menuBar()->addMenu(qs(textos::MenuIdioma));
+    menuIdioma->setObjectName(QStringLiteral("mnuIdioma"));
+    idioma_[0] = menuIdioma->addAction(qs(textos::IdiomaEs));
+    idioma_[1] = menuIdioma->addAction(qs(textos::IdiomaEn));
     for (int i = 0; i < 2; ++i) {
+        idioma_[i]->setObjectName(QStringLiteral("mnuIdioma(%1)").arg(i));
         idioma_[i]->setCheckable(true);
         connect(idioma_[i], &QAction::triggered, this, [this, i](bool marcado) { cambiarIdioma(i, marcado); });
     }
 
-    menuAyuda_ = menuBar()->addMenu(qs(textos::MenuAyuda));
-    acerca_ = menuAyuda_->addAction(QString());
+    QMenu* menuAyuda = menuBar()->addMenu(qs(textos::MenuAyuda));
+    menuAyuda->setObjectName(QStringLiteral("mnuAyuda"));
+    acerca_ = menuAyuda->addAction(QString());
+    acerca_->setObjectName(QStringLiteral("mnuAcerca"));
     connect(acerca_, &QAction::triggered, this, [this] {
         abrirDelJugador([this] {
             mostrarAcerca(this, juego_.ingles());
@@ -171,7 +189,7 @@ void VentanaPrincipal::centrar() {
 
 void VentanaPrincipal::refrescar() {
     for (int i = 0; i < 2; ++i) flechas_[i]->setVisible(juego_.estado().linea.Command3[i]);
-    pozo_->boton()->setText(qs(juego_.estado().Boton));
+    pozo_->ponerTexto(qs(juego_.estado().Boton));
     totales_->mostrar(qs(juego_.estado().hoja.Label4[0]), qs(juego_.estado().hoja.Label4[1]));
     pozo_->update();
     tablero_->update();

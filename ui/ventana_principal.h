@@ -1,11 +1,17 @@
 // The main window: the board, the two panels, the scroll arrows and the menus.
+//
+// Its children and actions carry stable object names, for the screen reader's
+// code and for tests: "Tablero" (the board), "Frame1" (the boneyard panel)
+// with its button "Command1(1)", "Frame2" (the totals) with "Label4(0)" and
+// "Label4(1)", the arrows "Command3(0)" (right) and "Command3(1)" (left), the
+// menus "mnuJuego", "mnuConfig", "mnuIdioma", "mnuAyuda" and the actions
+// "Menu1(0)" (New), "Menu1(1)" (Centre), "Menu1(3)" (Exit), "Menu2(0)"
+// (Options), "mnuIdioma(0)" (Spanish), "mnuIdioma(1)" (English), "mnuAcerca".
 #pragma once
 
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
-
-#include "ui/art/stock.h"
 
 class QAction;
 class QMenu;
@@ -37,18 +43,6 @@ public:
 
     Juego& juego() { return juego_; }
     VentanaHoja& hoja() { return *hoja_; }
-    Tablero* tablero() const { return tablero_; }
-    PanelPozo* pozo() const { return pozo_; }
-    PanelTotales* totales() const { return totales_; }
-    QPushButton* flecha(int i) const { return flechas_[i]; }
-    QAction* accionMenu1(int i) const { return menu1_[i]; }
-    QAction* accionOpciones() const { return opciones_; }
-    QAction* accionIdioma(int i) const { return idioma_[i]; }
-    QAction* accionAcerca() const { return acerca_; }
-    QMenu* menuJuego() const { return menuJuego_; }
-    QMenu* menuConfig() const { return menuConfig_; }
-    QMenu* menuIdioma() const { return menuIdioma_; }
-    QMenu* menuAyuda() const { return menuAyuda_; }
 
 protected:
     bool event(QEvent* ev) override;
@@ -66,7 +60,6 @@ private:
     void abrirDelJugador(const std::function<bool()>& abrir);
 
     Juego& juego_;
-    art::Stock stock_;
     Tablero* tablero_;
     PanelPozo* pozo_;
     PanelTotales* totales_;
@@ -77,8 +70,6 @@ private:
     bool tickRetenido_ = false;
     QMenu* menuJuego_ = nullptr;
     QMenu* menuConfig_ = nullptr;
-    QMenu* menuIdioma_ = nullptr;
-    QMenu* menuAyuda_ = nullptr;
     QAction* menu1_[4]{};
     QAction* opciones_ = nullptr;
     QAction* idioma_[2]{};

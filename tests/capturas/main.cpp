@@ -174,7 +174,7 @@ struct Captura : Ventana, ::testing::WithParamInterface<bool> {
     }
 
     // Presses the draw/pass button as the player does.
-    void pulsarPozo() { v->pozo()->boton()->click(); }
+    void pulsarPozo() { boton()->click(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, Captura, ::testing::Bool(),
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(, Captura, ::testing::Bool(),
 TEST_P(Captura, Deal) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     EXPECT_EQ(v->windowTitle(), texto(textos::Titulo));
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::PedirFicha));
+    EXPECT_EQ(boton()->text(), texto(textos::PedirFicha));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("reparto"));
 }
 
@@ -206,13 +206,13 @@ TEST_P(Captura, LineWithScrollArrow) {
     v->refrescar();
     SinModales guardia;
     int jugadas = 0;
-    while (!v->flecha(0)->isVisible() && !v->flecha(1)->isVisible() && jugadas < 12) {
+    while (!flecha(0)->isVisible() && !flecha(1)->isVisible() && jugadas < 12) {
         ASSERT_TRUE(jugarUna()) << "no tile fits after " << jugadas << " moves";
         ++jugadas;
     }
     EXPECT_EQ(guardia.inesperadas(), QStringList{}) << "the computer had to pass";
-    ASSERT_TRUE(v->flecha(0)->isVisible() || v->flecha(1)->isVisible());
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::Paso));
+    ASSERT_TRUE(flecha(0)->isVisible() || flecha(1)->isVisible());
+    EXPECT_EQ(boton()->text(), texto(textos::Paso));
     ASSERT_NO_FATAL_FAILURE(asentar(v.get()));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("flecha"));
 }
@@ -226,8 +226,8 @@ TEST_P(Captura, BoneyardAfterTwoDraws) {
     pulsarPozo();
     EXPECT_EQ(juego->estado().Pedidas, 2);
     EXPECT_EQ(cuantas(juego->estado().Mano), 9);
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::PedirFicha));
-    ASSERT_NO_FATAL_FAILURE(guardar(v->pozo(), nombre("pozo-dos-pedidas")));
+    EXPECT_EQ(boton()->text(), texto(textos::PedirFicha));
+    ASSERT_NO_FATAL_FAILURE(guardar(pozo(), nombre("pozo-dos-pedidas")));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("dos-pedidas"));
 }
 
@@ -237,8 +237,8 @@ TEST_P(Captura, EmptyBoneyardAndRefusedPass) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     for (int i = 0; i < PedidasMax; ++i) pulsarPozo();
     EXPECT_EQ(juego->estado().Pedidas, PedidasMax);
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::Paso));
-    ASSERT_NO_FATAL_FAILURE(guardar(v->pozo(), nombre("pozo-paso")));
+    EXPECT_EQ(boton()->text(), texto(textos::Paso));
+    ASSERT_NO_FATAL_FAILURE(guardar(pozo(), nombre("pozo-paso")));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("paso"));
 
     bool visto = false;
@@ -313,7 +313,7 @@ TEST_P(Captura, NewGameQuestion) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     bool visto = false;
     capturarModal(nombre("caja-nuevo-juego"), texto(textos::No), &visto);
-    v->accionMenu1(0)->trigger();
+    accionMenu1(0)->trigger();
     EXPECT_TRUE(visto);
 }
 

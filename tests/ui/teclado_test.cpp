@@ -170,8 +170,8 @@ TEST_F(Teclas, ShortcutsAndMenuLettersStillWorkFromTheBoard) {
     tablero()->setFocus(Qt::OtherFocusReason);
     tecla(Qt::Key_J, Qt::AltModifier);  // "&Juego"
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-    EXPECT_EQ(QApplication::activePopupWidget(), v->menuJuego());
-    v->menuJuego()->close();
+    EXPECT_EQ(QApplication::activePopupWidget(), menuJuego());
+    menuJuego()->close();
 }
 
 TEST_F(Teclas, TabChainButtonAndArrows) {
@@ -186,16 +186,16 @@ TEST_F(Teclas, TabChainButtonAndArrows) {
         tecla(Qt::Key_Tab);
         cadena.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(cadena, (std::vector<QWidget*>{boton(), v->flecha(0), v->flecha(1), tablero()}));
+    EXPECT_EQ(cadena, (std::vector<QWidget*>{boton(), flecha(0), flecha(1), tablero()}));
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), v->flecha(1));
+    EXPECT_EQ(QApplication::focusWidget(), flecha(1));
     // Space and Enter on a focused arrow press it; PageUp and PageDown press
     // them from the board.
     const int x0 = juego->estado().linea.Jugada[0].Left;
     tecla(Qt::Key_Space);  // "<-": the line moves left
     EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 - Paso);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), v->flecha(0));
+    ASSERT_EQ(QApplication::focusWidget(), flecha(0));
     tecla(Qt::Key_Return);  // "->"
     EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);

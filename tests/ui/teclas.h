@@ -77,7 +77,6 @@ struct Teclas : Ventana {
         QTest::keyClick(w, k, m);
     }
     Teclado& teclado() { return tablero()->teclado(); }
-    QPushButton* boton() { return v->pozo()->boton(); }
     // The ends' open values, left and right.
     std::pair<int, int> extremos() const {
         return {quindor::buscarExtremo(juego->estado().linea, quindor::Lado::Izquierdo)->valor,

@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "testing/mesa.h"
 #include "engine/juego.h"
+#include "ui/paneles.h"
 #include "ui/pantalla_qt.h"
 #include "ui/settings/almacen_qt.h"
 #include "ui/tablero.h"
@@ -19,6 +26,15 @@ namespace prueba_ui {
 using namespace quindor;
 
 using quindor::prueba::Par;
+
+// The child of padre of type T named nombre (see ui/ventana_principal.h);
+// throws, failing the test, when there is none.
+template <class T>
+T* hijo(const QObject* padre, const QString& nombre) {
+    T* h = padre->findChild<T*>(nombre);
+    if (!h) throw std::runtime_error("no child named " + nombre.toStdString());
+    return h;
+}
 
 inline void borrarAjustes() {
     QSettings s;
@@ -53,7 +69,18 @@ struct Ventana : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
     }
 
-    Tablero* tablero() const { return v->tablero(); }
+    // The window's parts, by their object names.
+    Tablero* tablero() const { return hijo<Tablero>(v.get(), QStringLiteral("Tablero")); }
+    PanelPozo* pozo() const { return hijo<PanelPozo>(v.get(), QStringLiteral("Frame1")); }
+    QPushButton* boton() const { return hijo<QPushButton>(pozo(), QString::fromLatin1(PanelPozo::NombreBoton)); }
+    QLabel* total(int i) const { return hijo<QLabel>(v.get(), QStringLiteral("Label4(%1)").arg(i)); }
+    QPushButton* flecha(int i) const { return hijo<QPushButton>(v.get(), QStringLiteral("Command3(%1)").arg(i)); }
+    QAction* accionMenu1(int i) const { return hijo<QAction>(v.get(), QStringLiteral("Menu1(%1)").arg(i)); }
+    QAction* accionOpciones() const { return hijo<QAction>(v.get(), QStringLiteral("Menu2(0)")); }
+    QAction* accionIdioma(int i) const { return hijo<QAction>(v.get(), QStringLiteral("mnuIdioma(%1)").arg(i)); }
+    QAction* accionAcerca() const { return hijo<QAction>(v.get(), QStringLiteral("mnuAcerca")); }
+    QMenu* menuJuego() const { return hijo<QMenu>(v.get(), QStringLiteral("mnuJuego")); }
+    QMenu* menuConfig() const { return hijo<QMenu>(v.get(), QStringLiteral("mnuConfig")); }
     QImage imagen() const { return tablero()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 

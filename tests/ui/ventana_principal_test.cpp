@@ -6,7 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <memory>
+
 #include "modal.h"
+#include "testing/almacen_memoria.h"
+#include "testing/pantalla_sin_ventanas.h"
 #include "ui/art/stock.h"
 #include "ui/paneles.h"
 #include "ventana.h"
@@ -60,10 +64,10 @@ TEST_F(Ventana, BoardShowsTheDealtHandAtItsPlaces) {
     EXPECT_EQ(img.pixel(320, 26), rgb(0, 192, 0));
     // A dashed free half: green inside.
     EXPECT_EQ(img.pixel(236, 159), rgb(0, 184, 32));
-    EXPECT_FALSE(v->flecha(0)->isVisible());
-    EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
-    EXPECT_EQ(v->pozo()->geometry(), QRect(512, 8, 105, 225));
-    EXPECT_EQ(v->totales()->total(0)->text(), "0");
+    EXPECT_FALSE(flecha(0)->isVisible());
+    EXPECT_EQ(boton()->text(), "Pedir ficha");
+    EXPECT_EQ(pozo()->geometry(), QRect(512, 8, 105, 225));
+    EXPECT_EQ(total(0)->text(), "0");
 }
 
 TEST_F(Ventana, DragFeedbackDropAndHandOff) {
@@ -113,15 +117,15 @@ TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {
     prueba::armar(*juego).Pedidas = PedidasMax;
     prueba::armar(*juego).Boton = "Paso";
     v->refrescar();
-    v->accionIdioma(1)->trigger();
+    accionIdioma(1)->trigger();
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
-    EXPECT_EQ(v->menuJuego()->title(), "&Game");
-    EXPECT_EQ(v->accionMenu1(0)->text(), "New");
-    EXPECT_EQ(v->menuConfig()->title(), "&Configuration");
-    EXPECT_EQ(v->accionAcerca()->text(), "About..");
-    EXPECT_EQ(v->pozo()->boton()->text(), "Pass");
-    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
-    EXPECT_FALSE(v->accionIdioma(0)->isChecked());
+    EXPECT_EQ(menuJuego()->title(), "&Game");
+    EXPECT_EQ(accionMenu1(0)->text(), "New");
+    EXPECT_EQ(menuConfig()->title(), "&Configuration");
+    EXPECT_EQ(accionAcerca()->text(), "About..");
+    EXPECT_EQ(boton()->text(), "Pass");
+    EXPECT_TRUE(accionIdioma(1)->isChecked());
+    EXPECT_FALSE(accionIdioma(0)->isChecked());
     {
         QFile f(QSettings().fileName());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -130,14 +134,14 @@ TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {
         EXPECT_TRUE(texto.contains("Idioma=1")) << texto.constData();
     }
     // The item already checked changes nothing.
-    v->accionIdioma(1)->trigger();
-    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
+    accionIdioma(1)->trigger();
+    EXPECT_TRUE(accionIdioma(1)->isChecked());
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
 
     prueba::armar(*juego).Boton = "Take a piece";
-    v->accionIdioma(0)->trigger();
+    accionIdioma(0)->trigger();
     EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
-    EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+    EXPECT_EQ(boton()->text(), "Pedir ficha");
     EXPECT_EQ(almacen.leer(ajustes::Idioma, 0), "0");
 }
 
@@ -145,9 +149,9 @@ TEST_F(Ventana, StartsInTheStoredLanguage) {
     almacen.escribir(ajustes::Idioma, "1");
     abrir();
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
-    EXPECT_EQ(v->accionMenu1(3)->text(), "Exit");
-    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
-    EXPECT_EQ(v->pozo()->boton()->text(), "Take a piece");
+    EXPECT_EQ(accionMenu1(3)->text(), "Exit");
+    EXPECT_TRUE(accionIdioma(1)->isChecked());
+    EXPECT_EQ(boton()->text(), "Take a piece");
 }
 
 TEST_F(Ventana, ShortcutsWorkInBothLanguagesAndExitAsks) {
@@ -158,7 +162,7 @@ TEST_F(Ventana, ShortcutsWorkInBothLanguagesAndExitAsks) {
         return QTest::qWaitForWindowActive(v.get());
     };
     for (int idioma : {0, 1}) {
-        v->accionIdioma(idioma)->trigger();
+        accionIdioma(idioma)->trigger();
         Respondedor nuevo;
         nuevo.responder("No");
         ASSERT_TRUE(activar());
@@ -207,7 +211,7 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
     ASSERT_TRUE(tablero()->arrastrando());
     Respondedor r;
     r.responder("No");
-    v->accionMenu1(0)->trigger();  // the release is lost under the question
+    accionMenu1(0)->trigger();  // the release is lost under the question
     EXPECT_TRUE(r.visto);
     EXPECT_FALSE(tablero()->arrastrando());
     EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));
@@ -215,4 +219,28 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
     QTest::mouseClick(tablero(), Qt::LeftButton, {}, libre);
     EXPECT_EQ(cuantas(juego->estado().Mano), 2);
     EXPECT_EQ(juego->estado().linea.UltJugada, 5);
+}
+
+// The board and the boneyard panel each keep a share of their pictures, so a
+// view that outlives whoever made the stock still paints: the window's own
+// members die before its children. Were either view to hold a plain
+// reference, the second pictures would be painted from freed memory, which
+// the sanitizer build reports.
+TEST(Stock, TheBoardAndThePanelKeepTheirPicturesAfterTheirMakerLetsGo) {
+    ajustes::AlmacenMemoria almacen;
+    AzarGuion azar;
+    PantallaSinVentanas pantalla;
+    prueba::guion(azar, prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    Juego juego(almacen, azar, pantalla);
+    juego.iniciar();
+    auto stock = std::make_shared<art::Stock>();
+    PanelPozo pozo(juego, stock, nullptr);
+    Tablero tablero(juego, stock, nullptr);
+    const QImage pozoAntes = pozo.grab().toImage();
+    const QImage tableroAntes = tablero.grab().toImage();
+    const std::weak_ptr<art::Stock> testigo = stock;
+    stock.reset();
+    ASSERT_FALSE(testigo.expired());
+    EXPECT_EQ(pozo.grab().toImage(), pozoAntes);
+    EXPECT_EQ(tablero.grab().toImage(), tableroAntes);
 }

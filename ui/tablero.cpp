@@ -7,6 +7,7 @@
 
 #include "engine/juego.h"
 #include "ui/art/colores.h"
+#include "ui/mando.h"
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 
@@ -18,8 +19,12 @@ constexpr int Medio = 20;  // a half tile
 QRect caja(const Elemento& e, int ancho) { return QRect(e.Left, e.Top, ancho, Medio); }
 }  // namespace
 
-Tablero::Tablero(Juego& juego, std::shared_ptr<art::Stock> stock, QWidget* padre)
-    : QWidget(padre), juego_(juego), stock_(std::move(stock)), teclado_(new Teclado(juego, *this)) {
+Tablero::Tablero(const Juego& juego, Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre)
+    : QWidget(padre),
+      juego_(juego),
+      mando_(mando),
+      stock_(std::move(stock)),
+      teclado_(new Teclado(juego, mando, *this)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -116,7 +121,7 @@ void Tablero::mouseReleaseEvent(QMouseEvent* ev) {
     const int k = manoSlot_;
     const int s = slotEn(ev->position().toPoint());
     terminarArrastre();
-    if (s >= 0 && juego_.soltar(k, s) && alMover_) alMover_();
+    if (s >= 0) mando_.soltar(k, s);
     update();
 }
 

@@ -7,13 +7,13 @@
 #include <QScreen>
 
 #include <memory>
-#include <utility>
 
 #include "engine/juego.h"
 #include "ui/art/adornos.h"
 #include "ui/art/stock.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
+#include "ui/mando.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
@@ -24,27 +24,24 @@
 
 namespace quindor {
 
-VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
+VentanaPrincipal::VentanaPrincipal(const Juego& juego, Mando& mando, QWidget* padre)
     : QMainWindow(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                              Qt::CustomizeWindowHint),
-      juego_(juego) {
+      juego_(juego),
+      mando_(mando) {
     // Shared by the board and the boneyard panel, each of which keeps it for
     // as long as it lives: the window's own members die before its children.
     const auto stock = std::make_shared<art::Stock>();
-    tablero_ = new Tablero(juego_, stock, this);
+    tablero_ = new Tablero(juego_, mando_, stock, this);
     tablero_->setObjectName(QStringLiteral("Tablero"));
     setCentralWidget(tablero_);
-    tablero_->alMover([this] { refrescar(); });
 
     pozo_ = new PanelPozo(juego_, stock, tablero_);
     pozo_->setObjectName(QStringLiteral("Frame1"));
     totales_ = new PanelTotales(tablero_);
     totales_->setObjectName(QStringLiteral("Frame2"));
-    connect(pozo_, &PanelPozo::pulsado, this, [this] {
-        juego_.Command1_Click();
-        refrescar();
-    });
+    connect(pozo_, &PanelPozo::pulsado, this, [this] { mando_.pulsarBoton(); });
 
     const QString textos[2] = {qs(textos::FlechaDerecha), qs(textos::FlechaIzquierda)};
     const int lefts[2] = {37, 477};
@@ -55,10 +52,7 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
         flechas_[i]->setFont(fuentes::msSans(8.25));
         flechas_[i]->setFocusPolicy(Qt::NoFocus);
         flechas_[i]->hide();
-        connect(flechas_[i], &QPushButton::clicked, this, [this, i] {
-            juego_.Command3_Click(i);
-            refrescar();
-        });
+        connect(flechas_[i], &QPushButton::clicked, this, [this, i] { mando_.desplazar(i); });
     }
 
     // Keyboard play: the button and the arrows join the board's Tab chain.
@@ -69,14 +63,7 @@ VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (ventanasDelJugador_ > 0) {
-            tickRetenido_ = true;
-            return;
-        }
-        juego_.Timer1_Timer();
-        refrescar();
-    });
+    connect(&timer1_, &QTimer::timeout, this, [this] { mando_.relevo(); });
 
     crearMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,8 +83,8 @@ void VentanaPrincipal::crearMenus() {
     menu1_[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (int i = 0; i < 4; ++i) menu1_[i]->setObjectName(QStringLiteral("Menu1(%1)").arg(i));
     connect(menu1_[0], &QAction::triggered, this, [this] {
-        abrirDelJugador([this] {
-            juego_.nuevoJuego();
+        mando_.abrirDelJugador([](Juego& juego) {
+            juego.nuevoJuego();
             return true;
         });
     });
@@ -109,9 +96,13 @@ void VentanaPrincipal::crearMenus() {
     opciones_ = menuConfig_->addAction(QString());
     opciones_->setObjectName(QStringLiteral("Menu2(0)"));
     connect(opciones_, &QAction::triggered, this, [this] {
-        refrescar();
-        abrirDelJugador([this] {
-            mostrarOpciones(juego_, this);
+        mando_.refrescar();
+        mando_.abrirDelJugador([this](Juego& juego) {
+            // The dialog asks first and probes the store; only then is the
+            // hand abandoned, before the new settings are written, so a reply
+            // the computer makes at once in the next hand is still played at
+            // the old level.
+            mostrarOpciones(juego.almacen(), juego.pantalla(), this, [&juego] { juego.abandonar(); });
             return true;
         });
     });
@@ -131,8 +122,8 @@ void VentanaPrincipal::crearMenus() {
     acerca_ = menuAyuda->addAction(QString());
     acerca_->setObjectName(QStringLiteral("mnuAcerca"));
     connect(acerca_, &QAction::triggered, this, [this] {
-        abrirDelJugador([this] {
-            mostrarAcerca(this, juego_.ingles());
+        mando_.abrirDelJugador([this](Juego& juego) {
+            mostrarAcerca(this, juego.ingles());
             return true;
         });
     });
@@ -155,16 +146,18 @@ void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
         idioma_[indice]->setChecked(true);
         return;
     }
-    // Every text is chosen by reading the store, so a language the store
-    // would not take is not switched to: the game stays in one language.
-    if (!juego_.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0")) {
-        idioma_[indice]->setChecked(false);
-        return;
-    }
-    idioma_[1 - indice]->setChecked(false);
-    aplicarIdioma(indice == 1);
-    juego_.traducirBoton(indice == 1);
-    refrescar();
+    mando_.ejecutar([this, indice](Juego& juego) {
+        // Every text is chosen by reading the store, so a language the store
+        // would not take is not switched to: the game stays in one language.
+        if (!juego.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0")) {
+            idioma_[indice]->setChecked(false);
+            return false;
+        }
+        idioma_[1 - indice]->setChecked(false);
+        aplicarIdioma(indice == 1);
+        juego.traducirBoton(indice == 1);
+        return true;
+    });
 }
 
 void VentanaPrincipal::cargar() {
@@ -172,8 +165,10 @@ void VentanaPrincipal::cargar() {
     const bool ingles = juego_.ingles();
     idioma_[ingles ? 1 : 0]->setChecked(true);
     aplicarIdioma(ingles);
-    juego_.iniciar();
-    refrescar();
+    mando_.ejecutar([](Juego& juego) {
+        juego.iniciar();
+        return true;
+    });
 }
 
 void VentanaPrincipal::centrar() {
@@ -196,6 +191,8 @@ void VentanaPrincipal::refrescar() {
     tablero_->posicionCambio();
 }
 
+bool VentanaPrincipal::ingles() const { return juego_.ingles(); }
+
 bool VentanaPrincipal::event(QEvent* ev) {
     // A window opening over the board takes the mouse: a drag under way ends.
     if (ev->type() == QEvent::WindowBlocked) tablero_->cancelarArrastre();
@@ -216,7 +213,7 @@ void VentanaPrincipal::showEvent(QShowEvent* ev) {
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
     const bool ingles = juego_.ingles();
     bool salir = false;
-    abrirDelJugador([&] {
+    mando_.abrirDelJugador([&](Juego&) {
         salir = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles) ==
                 Respuesta::Si;
         // Leaving: a reply held back by the question is never played.
@@ -226,16 +223,6 @@ void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
         ev->accept();
     else
         ev->ignore();
-}
-
-void VentanaPrincipal::abrirDelJugador(const std::function<bool()>& abrir) {
-    ++ventanasDelJugador_;
-    const bool seguir = abrir();
-    if (--ventanasDelJugador_ > 0) return;
-    // Timer1_Timer plays only a hand-off still pending: after a new game or
-    // accepted options the abandoned hand's reply is gone.
-    if (std::exchange(tickRetenido_, false) && seguir) juego_.Timer1_Timer();
-    refrescar();
 }
 
 }  // namespace quindor

@@ -11,7 +11,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
-#include <functional>
+
 
 class QAction;
 class QMenu;
@@ -20,6 +20,7 @@ class QPushButton;
 namespace quindor {
 
 class Juego;
+class Mando;
 
 class PanelPozo;
 class PanelTotales;
@@ -29,19 +30,23 @@ class VentanaHoja;
 class VentanaPrincipal : public QMainWindow {
     Q_OBJECT
 public:
-    explicit VentanaPrincipal(Juego& juego, QWidget* padre = nullptr);
+    // The game and the commands must outlive the window. Every change to the
+    // game goes through mando, which repaints through refrescar().
+    VentanaPrincipal(const Juego& juego, Mando& mando, QWidget* padre = nullptr);
     ~VentanaPrincipal() override;
 
     // Start-up: centre, apply the language, start the game. The caller shows
     // the window afterwards, so the computer's reply to an opening tile of
     // the player's, and its notices, come before the board appears.
     void cargar();
-    // Mirrors the engine's element data into the widgets and repaints.
+    // Mirrors the engine's element data into the widgets and repaints: the
+    // one refresh, run after every command and before every window the game
+    // opens.
     void refrescar();
     void centrar();
     void iniciarTimer1() { timer1_.start(); }
 
-    Juego& juego() { return juego_; }
+    bool ingles() const;
     VentanaHoja& hoja() { return *hoja_; }
 
 protected:
@@ -53,21 +58,15 @@ private:
     void crearMenus();
     void aplicarIdioma(bool ingles);
     void cambiarIdioma(int indice, bool marcado);
-    // Runs abrir, which opens a window of the player's (New game, Options,
-    // About, the exit question). A hand-off tick that falls while it is open
-    // is held back, so the computer never moves under it; when the last such
-    // window closes and abrir returned true, the held reply is played at once.
-    void abrirDelJugador(const std::function<bool()>& abrir);
 
-    Juego& juego_;
+    const Juego& juego_;
+    Mando& mando_;
     Tablero* tablero_;
     PanelPozo* pozo_;
     PanelTotales* totales_;
     QPushButton* flechas_[2];
     VentanaHoja* hoja_;
     QTimer timer1_;
-    int ventanasDelJugador_ = 0;
-    bool tickRetenido_ = false;
     QMenu* menuJuego_ = nullptr;
     QMenu* menuConfig_ = nullptr;
     QAction* menu1_[4]{};

@@ -138,12 +138,12 @@ struct Captura : Ventana, ::testing::WithParamInterface<bool> {
     void abrirEnIdioma() {
         ASSERT_TRUE(almacen.escribir(ajustes::Idioma, ingles() ? "1" : "0"));
         ASSERT_NO_FATAL_FAILURE(abrir());
-        ASSERT_NO_FATAL_FAILURE(asentar(v.get()));
+        ASSERT_NO_FATAL_FAILURE(asentar(v));
     }
 
     // The whole main window (menu bar included) and the board alone.
     void guardarVentana(const char* base) {
-        ASSERT_NO_FATAL_FAILURE(guardar(v.get(), nombre(QStringLiteral("ventana-") + QLatin1String(base))));
+        ASSERT_NO_FATAL_FAILURE(guardar(v, nombre(QStringLiteral("ventana-") + QLatin1String(base))));
         ASSERT_NO_FATAL_FAILURE(guardar(tablero(), nombre(QStringLiteral("tablero-") + QLatin1String(base))));
     }
 
@@ -213,7 +213,7 @@ TEST_P(Captura, LineWithScrollArrow) {
     EXPECT_EQ(guardia.inesperadas(), QStringList{}) << "the computer had to pass";
     ASSERT_TRUE(flecha(0)->isVisible() || flecha(1)->isVisible());
     EXPECT_EQ(boton()->text(), texto(textos::Paso));
-    ASSERT_NO_FATAL_FAILURE(asentar(v.get()));
+    ASSERT_NO_FATAL_FAILURE(asentar(v));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("flecha"));
 }
 
@@ -274,7 +274,7 @@ TEST_P(Captura, EndOfHandShowsTheComputersTiles) {
 
 TEST_P(Captura, Notice) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    Aviso aviso(texto(textos::AvisoPido), v->windowTitle(), ingles(), v.get());
+    Aviso aviso(texto(textos::AvisoPido), v->windowTitle(), ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(aviso, "aviso"));
 }
 
@@ -289,21 +289,21 @@ TEST_P(Captura, ScoreSheet) {
 
 TEST_P(Captura, ResultWonAndLost) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    VentanaResultado gana(true, QStringLiteral("151 - 87"), v->windowTitle(), ingles(), v.get());
+    VentanaResultado gana(true, QStringLiteral("151 - 87"), v->windowTitle(), ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(gana, "resultado-gana"));
-    VentanaResultado pierde(false, QStringLiteral("87 - 151"), v->windowTitle(), ingles(), v.get());
+    VentanaResultado pierde(false, QStringLiteral("87 - 151"), v->windowTitle(), ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(pierde, "resultado-pierde"));
 }
 
 TEST_P(Captura, Options) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    VentanaOpciones opciones(*juego, v.get());
+    VentanaOpciones opciones(juego->almacen(), juego->pantalla(), {}, v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(opciones, "opciones"));
 }
 
 TEST_P(Captura, About) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    VentanaAcerca acerca(ingles(), v.get());
+    VentanaAcerca acerca(ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(acerca, "acerca"));
 }
 

@@ -33,7 +33,7 @@ TEST_F(Ventana, BoardIsSharpAtRatioTwo) {
 TEST_F(Ventana, SelectionFrameIsSharpAtRatioTwo) {
     abrir();
     v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     tablero()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(tablero(), Qt::Key_Right);  // frames the second tile
     const QImage img = tablero()->grab().toImage().convertToFormat(QImage::Format_RGB32);

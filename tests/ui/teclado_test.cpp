@@ -146,7 +146,7 @@ TEST_F(Teclas, ShortcutsAndMenuLettersStillWorkFromTheBoard) {
     ASSERT_GE(contestadas.size(), 1);
     EXPECT_EQ(contestadas[0], "Quindor para Windows");
     v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     tablero()->setFocus(Qt::OtherFocusReason);
 
     v->move(3, 3);
@@ -166,7 +166,7 @@ TEST_F(Teclas, ShortcutsAndMenuLettersStillWorkFromTheBoard) {
     contestador.start();
 
     v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     tablero()->setFocus(Qt::OtherFocusReason);
     tecla(Qt::Key_J, Qt::AltModifier);  // "&Juego"
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
@@ -304,4 +304,17 @@ TEST_F(Teclas, WholeHandWithKeysOnly) {
     }
     EXPECT_EQ(juego->estado().hoja.Ronda, ronda + 1) << "the hand did not end";
     EXPECT_TRUE(contestadas.contains("Puntaje")) << contestadas.join(", ").toStdString();
+}
+
+TEST_F(Teclas, ASessionEndsWhileTheBoardHasTheFocus) {
+    abrirActiva();
+    tecla(Qt::Key_Right);
+    ASSERT_TRUE(teclado().visible());
+    // Shut as the application does, still shown and focused: the board gives
+    // up the focus and still reads the game as it goes, so the game must
+    // outlive the window (the sanitizer build catches the reverse order).
+    v = nullptr;
+    juego = nullptr;
+    sesion.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }

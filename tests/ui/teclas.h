@@ -61,7 +61,7 @@ struct Teclas : Ventana {
                      const std::vector<Par>& com = quindor::prueba::ComConSeisDoble) {
         abrir(jugador, com);
         v->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v));
         tablero()->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(tablero()->hasFocus());
     }
@@ -70,7 +70,7 @@ struct Teclas : Ventana {
         // manager would give the main window back its activation and focus.
         if (!QApplication::activeWindow()) {
             v->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(v));
         }
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);

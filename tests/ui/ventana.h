@@ -16,7 +16,7 @@
 #include "testing/mesa.h"
 #include "engine/juego.h"
 #include "ui/paneles.h"
-#include "ui/pantalla_qt.h"
+#include "ui/sesion.h"
 #include "ui/settings/almacen_qt.h"
 #include "ui/tablero.h"
 #include "ui/ventana_principal.h"
@@ -45,15 +45,16 @@ inline void borrarAjustes() {
 struct Ventana : ::testing::Test {
     AlmacenQt almacen;
     quindor::AzarGuion azar;
-    PantallaQt pantalla;
-    std::unique_ptr<quindor::Juego> juego;
-    std::unique_ptr<VentanaPrincipal> v;
+    std::unique_ptr<Sesion> sesion;
+    quindor::Juego* juego = nullptr;  // the session's
+    VentanaPrincipal* v = nullptr;    // the session's
 
     void SetUp() override { borrarAjustes(); }
     void TearDown() override {
         if (v) v->hide();
-        v.reset();
-        juego.reset();
+        v = nullptr;
+        juego = nullptr;
+        sesion.reset();
         borrarAjustes();
     }
 
@@ -61,26 +62,26 @@ struct Ventana : ::testing::Test {
     void abrir(const std::vector<Par>& jugador = quindor::prueba::JugadorSinDobles,
                const std::vector<Par>& com = quindor::prueba::ComConSeisDoble) {
         quindor::prueba::guion(azar, jugador, com);
-        juego = std::make_unique<quindor::Juego>(almacen, azar, pantalla);
-        v = std::make_unique<VentanaPrincipal>(*juego);
-        pantalla.conectar(v.get());
+        sesion = std::make_unique<Sesion>(almacen, azar);
+        juego = &sesion->juego();
+        v = &sesion->ventana();
         v->cargar();
         v->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
     }
 
     // The window's parts, by their object names.
-    Tablero* tablero() const { return hijo<Tablero>(v.get(), QStringLiteral("Tablero")); }
-    PanelPozo* pozo() const { return hijo<PanelPozo>(v.get(), QStringLiteral("Frame1")); }
+    Tablero* tablero() const { return hijo<Tablero>(v, QStringLiteral("Tablero")); }
+    PanelPozo* pozo() const { return hijo<PanelPozo>(v, QStringLiteral("Frame1")); }
     QPushButton* boton() const { return hijo<QPushButton>(pozo(), QString::fromLatin1(PanelPozo::NombreBoton)); }
-    QLabel* total(int i) const { return hijo<QLabel>(v.get(), QStringLiteral("Label4(%1)").arg(i)); }
-    QPushButton* flecha(int i) const { return hijo<QPushButton>(v.get(), QStringLiteral("Command3(%1)").arg(i)); }
-    QAction* accionMenu1(int i) const { return hijo<QAction>(v.get(), QStringLiteral("Menu1(%1)").arg(i)); }
-    QAction* accionOpciones() const { return hijo<QAction>(v.get(), QStringLiteral("Menu2(0)")); }
-    QAction* accionIdioma(int i) const { return hijo<QAction>(v.get(), QStringLiteral("mnuIdioma(%1)").arg(i)); }
-    QAction* accionAcerca() const { return hijo<QAction>(v.get(), QStringLiteral("mnuAcerca")); }
-    QMenu* menuJuego() const { return hijo<QMenu>(v.get(), QStringLiteral("mnuJuego")); }
-    QMenu* menuConfig() const { return hijo<QMenu>(v.get(), QStringLiteral("mnuConfig")); }
+    QLabel* total(int i) const { return hijo<QLabel>(v, QStringLiteral("Label4(%1)").arg(i)); }
+    QPushButton* flecha(int i) const { return hijo<QPushButton>(v, QStringLiteral("Command3(%1)").arg(i)); }
+    QAction* accionMenu1(int i) const { return hijo<QAction>(v, QStringLiteral("Menu1(%1)").arg(i)); }
+    QAction* accionOpciones() const { return hijo<QAction>(v, QStringLiteral("Menu2(0)")); }
+    QAction* accionIdioma(int i) const { return hijo<QAction>(v, QStringLiteral("mnuIdioma(%1)").arg(i)); }
+    QAction* accionAcerca() const { return hijo<QAction>(v, QStringLiteral("mnuAcerca")); }
+    QMenu* menuJuego() const { return hijo<QMenu>(v, QStringLiteral("mnuJuego")); }
+    QMenu* menuConfig() const { return hijo<QMenu>(v, QStringLiteral("mnuConfig")); }
     QImage imagen() const { return tablero()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 

@@ -12,6 +12,7 @@
 #include "testing/almacen_memoria.h"
 #include "testing/pantalla_sin_ventanas.h"
 #include "ui/art/stock.h"
+#include "ui/mando.h"
 #include "ui/paneles.h"
 #include "ventana.h"
 
@@ -159,26 +160,26 @@ TEST_F(Ventana, ShortcutsWorkInBothLanguagesAndExitAsks) {
     // Shortcuts reach only the active window; a closed box may leave none.
     auto activar = [this] {
         v->activateWindow();
-        return QTest::qWaitForWindowActive(v.get());
+        return QTest::qWaitForWindowActive(v);
     };
     for (int idioma : {0, 1}) {
         accionIdioma(idioma)->trigger();
         Respondedor nuevo;
         nuevo.responder("No");
         ASSERT_TRUE(activar());
-        QTest::keyClick(v.get(), Qt::Key_F2);
+        QTest::keyClick(v, Qt::Key_F2);
         EXPECT_TRUE(nuevo.visto);
         EXPECT_EQ(nuevo.texto, idioma ? "Terminate current game?" : "¿Abandonar el juego actual?");
 
         v->move(3, 3);
         ASSERT_TRUE(activar());
-        QTest::keyClick(v.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
         EXPECT_NE(v->pos(), QPoint(3, 3));
 
         Respondedor salir;
         salir.responder("No");
         ASSERT_TRUE(activar());
-        QTest::keyClick(v.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(v, Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(salir.visto);
         EXPECT_EQ(salir.texto, idioma ? "Exit Quindor for Windows?" : "¿Salir de Quindor para Windows?");
         EXPECT_EQ(salir.titulo, v->windowTitle());
@@ -224,8 +225,8 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
 // The board and the boneyard panel each keep a share of their pictures, so a
 // view that outlives whoever made the stock still paints: the window's own
 // members die before its children. Were either view to hold a plain
-// reference, the second pictures would be painted from freed memory, which
-// the sanitizer build reports.
+// reference, its second picture would be painted from freed memory, which
+// the sanitizer build reports. Each view is the stock's only holder in turn.
 TEST(Stock, TheBoardAndThePanelKeepTheirPicturesAfterTheirMakerLetsGo) {
     ajustes::AlmacenMemoria almacen;
     AzarGuion azar;
@@ -233,14 +234,23 @@ TEST(Stock, TheBoardAndThePanelKeepTheirPicturesAfterTheirMakerLetsGo) {
     prueba::guion(azar, prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     Juego juego(almacen, azar, pantalla);
     juego.iniciar();
-    auto stock = std::make_shared<art::Stock>();
-    PanelPozo pozo(juego, stock, nullptr);
-    Tablero tablero(juego, stock, nullptr);
-    const QImage pozoAntes = pozo.grab().toImage();
-    const QImage tableroAntes = tablero.grab().toImage();
-    const std::weak_ptr<art::Stock> testigo = stock;
-    stock.reset();
-    ASSERT_FALSE(testigo.expired());
-    EXPECT_EQ(pozo.grab().toImage(), pozoAntes);
-    EXPECT_EQ(tablero.grab().toImage(), tableroAntes);
+    Mando mando(juego, [] {});
+    // Paints w, lets go of the maker's share, and paints w again.
+    const auto pintaSolo = [](QWidget& w, std::shared_ptr<art::Stock>& stock) {
+        const QImage antes = w.grab().toImage();
+        const std::weak_ptr<art::Stock> testigo = stock;
+        stock.reset();
+        ASSERT_FALSE(testigo.expired());
+        EXPECT_EQ(w.grab().toImage(), antes);
+    };
+    {
+        auto stock = std::make_shared<art::Stock>();
+        PanelPozo pozo(juego, stock, nullptr);
+        pintaSolo(pozo, stock);
+    }
+    {
+        auto stock = std::make_shared<art::Stock>();
+        Tablero tablero(juego, mando, stock, nullptr);
+        pintaSolo(tablero, stock);
+    }
 }

@@ -2,21 +2,18 @@
 #include <QApplication>
 
 #include "engine/azar.h"
-#include "engine/juego.h"
-#include "ui/pantalla_qt.h"
+#include "ui/sesion.h"
 #include "ui/settings/almacen_qt.h"
-#include "ui/ventana_principal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    quindor::nombrarAplicacion();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quindor.Quindor"));
     quindor::AlmacenQt almacen;
     quindor::AzarReloj azar;
-    quindor::PantallaQt pantalla;
-    quindor::Juego juego(almacen, azar, pantalla);
-    quindor::VentanaPrincipal ventana(juego);
-    pantalla.conectar(&ventana);
+    quindor::Sesion sesion(almacen, azar);
+    quindor::VentanaPrincipal& ventana = sesion.ventana();
     ventana.cargar();
     ventana.show();
     return app.exec();

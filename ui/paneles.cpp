@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPainter>
+
+#include <utility>
 #include <QPushButton>
 
 #include "engine/juego.h"
@@ -25,14 +27,18 @@ void vestir(QFrame* f) {
 }
 }  // namespace
 
-PanelPozo::PanelPozo(const Juego& juego, art::Stock& stock, QWidget* padre)
-    : QFrame(padre), juego_(juego), stock_(stock), boton_(new QPushButton(this)) {
+PanelPozo::PanelPozo(const Juego& juego, std::shared_ptr<art::Stock> stock, QWidget* padre)
+    : QFrame(padre), juego_(juego), stock_(std::move(stock)), boton_(new QPushButton(this)) {
     setGeometry(512, 8, 105, 225);
     vestir(this);
+    boton_->setObjectName(QString::fromLatin1(NombreBoton));
     boton_->setGeometry(8, 192, 89, 25);
     boton_->setFont(fuentes::arial(8.25, true));
     boton_->setFocusPolicy(Qt::NoFocus);
+    connect(boton_, &QPushButton::clicked, this, &PanelPozo::pulsado);
 }
+
+void PanelPozo::ponerTexto(const QString& texto) { boton_->setText(texto); }
 
 QPoint PanelPozo::lugar(int i) {
     if (i <= 6) return {8, 16 + 24 * i};
@@ -43,7 +49,7 @@ QPoint PanelPozo::lugar(int i) {
 void PanelPozo::paintEvent(QPaintEvent* ev) {
     QFrame::paintEvent(ev);
     QPainter p(this);
-    const QPixmap& dorso = stock_.dorso(devicePixelRatioF());
+    const QPixmap& dorso = stock_->dorso(devicePixelRatioF());
     for (int i = 0; i < static_cast<int>(juego_.estado().Quedan.size()); ++i)
         if (juego_.estado().Quedan[i]) p.drawPixmap(lugar(i), dorso);
 }
@@ -58,6 +64,7 @@ PanelTotales::PanelTotales(QWidget* padre) : QFrame(padre) {
     etiqueta(this, QRect(16, 40, 33, 17), negrita, izquierda, colores::Azul, qs(textos::TotalCom));
     totales_[0] = etiqueta(this, QRect(40, 16, 57, 17), negrita, derecha, colores::RojoOscuro);
     totales_[1] = etiqueta(this, QRect(40, 40, 57, 17), negrita, derecha, colores::RojoOscuro);
+    for (int i = 0; i < 2; ++i) totales_[i]->setObjectName(QStringLiteral("Label4(%1)").arg(i));
 }
 
 void PanelTotales::mostrar(const QString& jugador, const QString& com) {

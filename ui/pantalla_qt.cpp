@@ -1,6 +1,5 @@
 #include "ui/pantalla_qt.h"
 
-#include "engine/juego.h"
 #include "ui/cajas.h"
 #include "ui/texto_qt.h"
 #include "ui/ventana_principal.h"
@@ -14,32 +13,32 @@ namespace quindor {
 // that the window speaks about.
 
 void PantallaQt::Msg(std::string_view que) {
-    ventana_->refrescar();
-    mostrarAviso(ventana_, qs(que), ventana_->windowTitle(), ventana_->juego().ingles());
+    ventana_.refrescar();
+    mostrarAviso(&ventana_, qs(que), ventana_.windowTitle(), ventana_.ingles());
 }
 
 Respuesta PantallaQt::caja(std::string_view texto, Caja tipo) {
-    ventana_->refrescar();
-    return mostrarCaja(ventana_, ventana_->windowTitle(), qs(texto), tipo, ventana_->juego().ingles());
+    ventana_.refrescar();
+    return mostrarCaja(&ventana_, ventana_.windowTitle(), qs(texto), tipo, ventana_.ingles());
 }
 
 void PantallaQt::mostrarHoja() {
-    ventana_->refrescar();
-    ventana_->hoja().mostrar();
+    ventana_.refrescar();
+    ventana_.hoja().mostrar();
 }
 
 void PantallaQt::mostrarResultado(bool gano, std::string_view marcador) {
-    ventana_->refrescar();
-    quindor::mostrarResultado(ventana_, gano, qs(marcador), ventana_->windowTitle(), ventana_->juego().ingles());
+    ventana_.refrescar();
+    quindor::mostrarResultado(&ventana_, gano, qs(marcador), ventana_.windowTitle(), ventana_.ingles());
 }
 
 void PantallaQt::cursorEspera(bool espera) {
     if (espera)
-        ventana_->setCursor(Qt::WaitCursor);
+        ventana_.setCursor(Qt::WaitCursor);
     else
-        ventana_->unsetCursor();
+        ventana_.unsetCursor();
 }
 
-void PantallaQt::iniciarTimer1() { ventana_->iniciarTimer1(); }
+void PantallaQt::iniciarTimer1() { ventana_.iniciarTimer1(); }
 
 }  // namespace quindor

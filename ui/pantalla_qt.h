@@ -10,7 +10,9 @@ class VentanaPrincipal;
 
 class PantallaQt : public Pantalla {
 public:
-    void conectar(VentanaPrincipal* ventana) { ventana_ = ventana; }
+    // Every call goes to ventana, which must be built before the first call
+    // and outlive the last (see ui/sesion.h).
+    explicit PantallaQt(VentanaPrincipal& ventana) : ventana_(ventana) {}
 
     void Msg(std::string_view que) override;
     Respuesta caja(std::string_view texto, Caja tipo) override;
@@ -20,7 +22,7 @@ public:
     void iniciarTimer1() override;
 
 private:
-    VentanaPrincipal* ventana_ = nullptr;
+    VentanaPrincipal& ventana_;
 };
 
 }  // namespace quindor

@@ -3,8 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 #include "engine/juego.h"
 #include "ui/art/colores.h"
+#include "ui/mando.h"
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 
@@ -16,8 +19,12 @@ constexpr int Medio = 20;  // a half tile
 QRect caja(const Elemento& e, int ancho) { return QRect(e.Left, e.Top, ancho, Medio); }
 }  // namespace
 
-Tablero::Tablero(Juego& juego, art::Stock& stock, QWidget* padre)
-    : QWidget(padre), juego_(juego), stock_(stock), teclado_(new Teclado(juego, *this)) {
+Tablero::Tablero(const Juego& juego, Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre)
+    : QWidget(padre),
+      juego_(juego),
+      mando_(mando),
+      stock_(std::move(stock)),
+      teclado_(new Teclado(juego, mando, *this)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,9 +37,9 @@ void Tablero::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), colores::Tapete);
     auto pinta = [&](const Elemento& e) {
         if (!e.Visible) return;
-        const QPixmap& px = e.Picture == Pic::Dorso ? stock_.dorso(dpr)
-                            : esCara(e.Picture)     ? stock_.cara(valorDe(e.Picture), dpr)
-                                                    : stock_.libre(e.Picture == Pic::Libre1 ? 1 : 2, dpr);
+        const QPixmap& px = e.Picture == Pic::Dorso ? stock_->dorso(dpr)
+                            : esCara(e.Picture)     ? stock_->cara(valorDe(e.Picture), dpr)
+                                                    : stock_->libre(e.Picture == Pic::Libre1 ? 1 : 2, dpr);
         p.drawPixmap(e.Left, e.Top, px);
     };
     for (const Slot& s : juego_.estado().linea.Jugada) pinta(Elemento{s.Left, s.Top, s.Picture, s.Visible});
@@ -75,7 +82,7 @@ void Tablero::mousePressEvent(QMouseEvent* ev) {
     manoSlot_ = (i + 1) / 2;
     const Ficha& f = juego_.estado().Mano[manoSlot_];
     const qreal dpr = devicePixelRatioF();
-    icono_ = QCursor(stock_.ficPic(indiceCanonico(f.A, f.B), dpr), 16, 16);
+    icono_ = QCursor(stock_->ficPic(indiceCanonico(f.A, f.B), dpr), 16, 16);
     slotActual_ = -1;
     setCursor(icono_);
     sobreSlot(slotEn(ev->position().toPoint()));
@@ -97,8 +104,8 @@ void Tablero::sobreSlot(int s) {
     if (s >= 0) {
         buff_ = icono_;
         const qreal dpr = devicePixelRatioF();
-        icono_ = juego_.retro(manoSlot_, s) == Retro::Aceptar ? QCursor(stock_.aceptar(dpr), 16, 19)
-                                                              : QCursor(stock_.rechazar(dpr), 16, 16);
+        icono_ = juego_.retro(manoSlot_, s) == Retro::Aceptar ? QCursor(stock_->aceptar(dpr), 16, 19)
+                                                              : QCursor(stock_->rechazar(dpr), 16, 16);
     }
     setCursor(icono_);
 }
@@ -114,7 +121,7 @@ void Tablero::mouseReleaseEvent(QMouseEvent* ev) {
     const int k = manoSlot_;
     const int s = slotEn(ev->position().toPoint());
     terminarArrastre();
-    if (s >= 0 && juego_.soltar(k, s) && alMover_) alMover_();
+    if (s >= 0) mando_.soltar(k, s);
     update();
 }
 

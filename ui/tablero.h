@@ -4,13 +4,14 @@
 
 #include <QCursor>
 #include <QWidget>
-#include <functional>
+#include <memory>
 
 #include "ui/art/stock.h"
 
 namespace quindor {
 
 class Juego;
+class Mando;
 
 class Teclado;
 
@@ -20,11 +21,10 @@ public:
     static constexpr int Ancho = 623;
     static constexpr int Alto = 308;
 
-    Tablero(Juego& juego, art::Stock& stock, QWidget* padre = nullptr);
-
-    // Called after every move the board starts, so the window can update
-    // the widgets that mirror the engine.
-    void alMover(std::function<void()> f) { alMover_ = std::move(f); }
+    // The game and the commands must outlive the board; the pictures are
+    // shared, and kept as long as the board lives. The board reads the game
+    // and changes it only through mando.
+    Tablero(const Juego& juego, Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre = nullptr);
 
     // The line slot under a point, or -1 (hidden slots, and slots covered by
     // a child widget, take no drag events).
@@ -39,10 +39,6 @@ public:
     // ---- keyboard and screen reader (ui/teclado.h, ui/tablero_accesible.h)
     Teclado& teclado() const { return *teclado_; }
     const Juego& juego() const { return juego_; }
-    // Tells the window that a move was made, as a drop does.
-    void movido() {
-        if (alMover_) alMover_();
-    }
     // The position changed: the selection and the screen reader follow.
     void posicionCambio();
 
@@ -59,9 +55,9 @@ private:
     void sobreSlot(int s);
     void terminarArrastre();
 
-    Juego& juego_;
-    art::Stock& stock_;
-    std::function<void()> alMover_;
+    const Juego& juego_;
+    Mando& mando_;
+    std::shared_ptr<art::Stock> stock_;
     int manoSlot_ = 0;   // hand slot being dragged, 0 when none
     int slotActual_ = -1;
     QCursor icono_;      // the pointer now shown during the drag

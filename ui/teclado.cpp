@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/juego.h"
+#include "ui/mando.h"
 #include "ui/tablero.h"
 
 namespace quindor {
@@ -46,7 +47,8 @@ void anillo(QPainter& p, const QRect& caja, qreal dpr, int blanco, bool fuera) {
 bool sinModificadores(const QKeyEvent* ev) { return (ev->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 }  // namespace
 
-Teclado::Teclado(Juego& juego, Tablero& tablero) : QObject(&tablero), juego_(juego), tablero_(tablero) {
+Teclado::Teclado(const Juego& juego, Mando& mando, Tablero& tablero)
+    : QObject(&tablero), juego_(juego), mando_(mando), tablero_(tablero) {
     tablero_.setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -184,12 +186,11 @@ bool Teclado::colocar(Lado lado) {
     const auto par = buscarLibres(juego_.estado().linea, lado);
     const int k = seleccion();
     levantada_.reset();
-    if (!par || !juego_.soltar(k, par->interior)) {
+    if (!par || !mando_.soltar(k, par->interior)) {
         QApplication::beep();
         tablero_.update();
         return false;
     }
-    tablero_.movido();
     tablero_.update();
     emit seleccionCambio();
     return true;

@@ -17,13 +17,15 @@ class QPushButton;
 namespace quindor {
 
 class Juego;
+class Mando;
 
 class Tablero;
 
 class Teclado : public QObject {
     Q_OBJECT
 public:
-    Teclado(Juego& juego, Tablero& tablero);
+    // The game and the commands must outlive the board, which owns this.
+    Teclado(const Juego& juego, Mando& mando, Tablero& tablero);
 
     // Lets the draw/pass button and the two arrows join the Tab chain (by
     // keyboard only, so a click never gives them a focus frame) and answer
@@ -62,7 +64,8 @@ private:
     bool colocar(Lado lado);
     void pulsarFlecha(int i);
 
-    Juego& juego_;
+    const Juego& juego_;
+    Mando& mando_;
     Tablero& tablero_;
     QPointer<QPushButton> boton_;
     QPointer<QPushButton> flechas_[2];

@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <utility>
+#include <memory>
 
 #include "engine/juego.h"
 #include "ui/art/adornos.h"
+#include "ui/art/stock.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
+#include "ui/mando.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
@@ -22,51 +24,46 @@
 
 namespace quindor {
 
-VentanaPrincipal::VentanaPrincipal(Juego& juego, QWidget* padre)
+VentanaPrincipal::VentanaPrincipal(const Juego& juego, Mando& mando, QWidget* padre)
     : QMainWindow(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                              Qt::CustomizeWindowHint),
-      juego_(juego) {
-    tablero_ = new Tablero(juego_, stock_, this);
+      juego_(juego),
+      mando_(mando) {
+    // Shared by the board and the boneyard panel, each of which keeps it for
+    // as long as it lives: the window's own members die before its children.
+    const auto stock = std::make_shared<art::Stock>();
+    tablero_ = new Tablero(juego_, mando_, stock, this);
+    tablero_->setObjectName(QStringLiteral("Tablero"));
     setCentralWidget(tablero_);
-    tablero_->alMover([this] { refrescar(); });
 
-    pozo_ = new PanelPozo(juego_, stock_, tablero_);
+    pozo_ = new PanelPozo(juego_, stock, tablero_);
+    pozo_->setObjectName(QStringLiteral("Frame1"));
     totales_ = new PanelTotales(tablero_);
-    connect(pozo_->boton(), &QPushButton::clicked, this, [this] {
-        juego_.Command1_Click();
-        refrescar();
-    });
+    totales_->setObjectName(QStringLiteral("Frame2"));
+    connect(pozo_, &PanelPozo::pulsado, this, [this] { mando_.pulsarBoton(); });
 
     const QString textos[2] = {qs(textos::FlechaDerecha), qs(textos::FlechaIzquierda)};
     const int lefts[2] = {37, 477};
     for (int i = 0; i < 2; ++i) {
         flechas_[i] = new QPushButton(textos[i], tablero_);
+        flechas_[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
         flechas_[i]->setGeometry(lefts[i], 149, 20, 20);
         flechas_[i]->setFont(fuentes::msSans(8.25));
         flechas_[i]->setFocusPolicy(Qt::NoFocus);
         flechas_[i]->hide();
-        connect(flechas_[i], &QPushButton::clicked, this, [this, i] {
-            juego_.Command3_Click(i);
-            refrescar();
-        });
+        connect(flechas_[i], &QPushButton::clicked, this, [this, i] { mando_.desplazar(i); });
     }
 
     // Keyboard play: the button and the arrows join the board's Tab chain.
-    tablero_->teclado().enlazar(pozo_->boton(), flechas_[0], flechas_[1]);
+    tablero_->teclado().enlazar(pozo_->findChild<QPushButton*>(PanelPozo::NombreBoton), flechas_[0],
+                                flechas_[1]);
 
     hoja_ = new VentanaHoja(juego_.estado().hoja, [this] { return juego_.ingles(); }, this);
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (ventanasDelJugador_ > 0) {
-            tickRetenido_ = true;
-            return;
-        }
-        juego_.Timer1_Timer();
-        refrescar();
-    });
+    connect(&timer1_, &QTimer::timeout, this, [this] { mando_.relevo(); });
 
     crearMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -76,6 +73,7 @@ VentanaPrincipal::~VentanaPrincipal() = default;
 
 void VentanaPrincipal::crearMenus() {
     menuJuego_ = menuBar()->addMenu(QString());
+    menuJuego_->setObjectName(QStringLiteral("mnuJuego"));
     menu1_[0] = menuJuego_->addAction(QString());
     menu1_[0]->setShortcut(Qt::Key_F2);
     menu1_[1] = menuJuego_->addAction(QString());
@@ -83,9 +81,10 @@ void VentanaPrincipal::crearMenus() {
     menu1_[2] = menuJuego_->addSeparator();
     menu1_[3] = menuJuego_->addAction(QString());
     menu1_[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (int i = 0; i < 4; ++i) menu1_[i]->setObjectName(QStringLiteral("Menu1(%1)").arg(i));
     connect(menu1_[0], &QAction::triggered, this, [this] {
-        abrirDelJugador([this] {
-            juego_.nuevoJuego();
+        mando_.abrirDelJugador([](Juego& juego) {
+            juego.nuevoJuego();
             return true;
         });
     });
@@ -93,28 +92,38 @@ void VentanaPrincipal::crearMenus() {
     connect(menu1_[3], &QAction::triggered, this, &QWidget::close);
 
     menuConfig_ = menuBar()->addMenu(QString());
+    menuConfig_->setObjectName(QStringLiteral("mnuConfig"));
     opciones_ = menuConfig_->addAction(QString());
+    opciones_->setObjectName(QStringLiteral("Menu2(0)"));
     connect(opciones_, &QAction::triggered, this, [this] {
-        refrescar();
-        abrirDelJugador([this] {
-            mostrarOpciones(juego_, this);
+        mando_.refrescar();
+        mando_.abrirDelJugador([this](Juego& juego) {
+            // The dialog asks first and probes the store; only then is the
+            // hand abandoned, before the new settings are written, so a reply
+            // the computer makes at once in the next hand is still played at
+            // the old level.
+            mostrarOpciones(juego.almacen(), juego.pantalla(), this, [&juego] { juego.abandonar(); });
             return true;
         });
     });
 
-    menuIdioma_ = menuBar()->addMenu(qs(textos::MenuIdioma));
-    idioma_[0] = menuIdioma_->addAction(qs(textos::IdiomaEs));
-    idioma_[1] = menuIdioma_->addAction(qs(textos::IdiomaEn));
+    QMenu* menuIdioma = menuBar()->addMenu(qs(textos::MenuIdioma));
+    menuIdioma->setObjectName(QStringLiteral("mnuIdioma"));
+    idioma_[0] = menuIdioma->addAction(qs(textos::IdiomaEs));
+    idioma_[1] = menuIdioma->addAction(qs(textos::IdiomaEn));
     for (int i = 0; i < 2; ++i) {
+        idioma_[i]->setObjectName(QStringLiteral("mnuIdioma(%1)").arg(i));
         idioma_[i]->setCheckable(true);
         connect(idioma_[i], &QAction::triggered, this, [this, i](bool marcado) { cambiarIdioma(i, marcado); });
     }
 
-    menuAyuda_ = menuBar()->addMenu(qs(textos::MenuAyuda));
-    acerca_ = menuAyuda_->addAction(QString());
+    QMenu* menuAyuda = menuBar()->addMenu(qs(textos::MenuAyuda));
+    menuAyuda->setObjectName(QStringLiteral("mnuAyuda"));
+    acerca_ = menuAyuda->addAction(QString());
+    acerca_->setObjectName(QStringLiteral("mnuAcerca"));
     connect(acerca_, &QAction::triggered, this, [this] {
-        abrirDelJugador([this] {
-            mostrarAcerca(this, juego_.ingles());
+        mando_.abrirDelJugador([this](Juego& juego) {
+            mostrarAcerca(this, juego.ingles());
             return true;
         });
     });
@@ -137,16 +146,18 @@ void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
         idioma_[indice]->setChecked(true);
         return;
     }
-    // Every text is chosen by reading the store, so a language the store
-    // would not take is not switched to: the game stays in one language.
-    if (!juego_.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0")) {
-        idioma_[indice]->setChecked(false);
-        return;
-    }
-    idioma_[1 - indice]->setChecked(false);
-    aplicarIdioma(indice == 1);
-    juego_.traducirBoton(indice == 1);
-    refrescar();
+    mando_.ejecutar([this, indice](Juego& juego) {
+        // Every text is chosen by reading the store, so a language the store
+        // would not take is not switched to: the game stays in one language.
+        if (!juego.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0")) {
+            idioma_[indice]->setChecked(false);
+            return false;
+        }
+        idioma_[1 - indice]->setChecked(false);
+        aplicarIdioma(indice == 1);
+        juego.traducirBoton(indice == 1);
+        return true;
+    });
 }
 
 void VentanaPrincipal::cargar() {
@@ -154,8 +165,10 @@ void VentanaPrincipal::cargar() {
     const bool ingles = juego_.ingles();
     idioma_[ingles ? 1 : 0]->setChecked(true);
     aplicarIdioma(ingles);
-    juego_.iniciar();
-    refrescar();
+    mando_.ejecutar([](Juego& juego) {
+        juego.iniciar();
+        return true;
+    });
 }
 
 void VentanaPrincipal::centrar() {
@@ -171,12 +184,14 @@ void VentanaPrincipal::centrar() {
 
 void VentanaPrincipal::refrescar() {
     for (int i = 0; i < 2; ++i) flechas_[i]->setVisible(juego_.estado().linea.Command3[i]);
-    pozo_->boton()->setText(qs(juego_.estado().Boton));
+    pozo_->ponerTexto(qs(juego_.estado().Boton));
     totales_->mostrar(qs(juego_.estado().hoja.Label4[0]), qs(juego_.estado().hoja.Label4[1]));
     pozo_->update();
     tablero_->update();
     tablero_->posicionCambio();
 }
+
+bool VentanaPrincipal::ingles() const { return juego_.ingles(); }
 
 bool VentanaPrincipal::event(QEvent* ev) {
     // A window opening over the board takes the mouse: a drag under way ends.
@@ -198,7 +213,7 @@ void VentanaPrincipal::showEvent(QShowEvent* ev) {
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
     const bool ingles = juego_.ingles();
     bool salir = false;
-    abrirDelJugador([&] {
+    mando_.abrirDelJugador([&](Juego&) {
         salir = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles) ==
                 Respuesta::Si;
         // Leaving: a reply held back by the question is never played.
@@ -208,16 +223,6 @@ void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
         ev->accept();
     else
         ev->ignore();
-}
-
-void VentanaPrincipal::abrirDelJugador(const std::function<bool()>& abrir) {
-    ++ventanasDelJugador_;
-    const bool seguir = abrir();
-    if (--ventanasDelJugador_ > 0) return;
-    // Timer1_Timer plays only a hand-off still pending: after a new game or
-    // accepted options the abandoned hand's reply is gone.
-    if (std::exchange(tickRetenido_, false) && seguir) juego_.Timer1_Timer();
-    refrescar();
 }
 
 }  // namespace quindor

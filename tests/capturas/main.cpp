@@ -38,6 +38,7 @@
 #include "ui/windows/hoja.h"
 #include "ui/windows/opciones.h"
 #include "ui/windows/resultado.h"
+#include "ui/settings/almacen_qt.h"
 
 namespace {
 
@@ -137,12 +138,12 @@ struct Captura : Ventana, ::testing::WithParamInterface<bool> {
     void abrirEnIdioma() {
         ASSERT_TRUE(almacen.escribir(ajustes::Idioma, ingles() ? "1" : "0"));
         ASSERT_NO_FATAL_FAILURE(abrir());
-        ASSERT_NO_FATAL_FAILURE(asentar(v.get()));
+        ASSERT_NO_FATAL_FAILURE(asentar(v));
     }
 
     // The whole main window (menu bar included) and the board alone.
     void guardarVentana(const char* base) {
-        ASSERT_NO_FATAL_FAILURE(guardar(v.get(), nombre(QStringLiteral("ventana-") + QLatin1String(base))));
+        ASSERT_NO_FATAL_FAILURE(guardar(v, nombre(QStringLiteral("ventana-") + QLatin1String(base))));
         ASSERT_NO_FATAL_FAILURE(guardar(tablero(), nombre(QStringLiteral("tablero-") + QLatin1String(base))));
     }
 
@@ -173,7 +174,7 @@ struct Captura : Ventana, ::testing::WithParamInterface<bool> {
     }
 
     // Presses the draw/pass button as the player does.
-    void pulsarPozo() { v->pozo()->boton()->click(); }
+    void pulsarPozo() { boton()->click(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, Captura, ::testing::Bool(),
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(, Captura, ::testing::Bool(),
 TEST_P(Captura, Deal) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     EXPECT_EQ(v->windowTitle(), texto(textos::Titulo));
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::PedirFicha));
+    EXPECT_EQ(boton()->text(), texto(textos::PedirFicha));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("reparto"));
 }
 
@@ -205,14 +206,14 @@ TEST_P(Captura, LineWithScrollArrow) {
     v->refrescar();
     SinModales guardia;
     int jugadas = 0;
-    while (!v->flecha(0)->isVisible() && !v->flecha(1)->isVisible() && jugadas < 12) {
+    while (!flecha(0)->isVisible() && !flecha(1)->isVisible() && jugadas < 12) {
         ASSERT_TRUE(jugarUna()) << "no tile fits after " << jugadas << " moves";
         ++jugadas;
     }
     EXPECT_EQ(guardia.inesperadas(), QStringList{}) << "the computer had to pass";
-    ASSERT_TRUE(v->flecha(0)->isVisible() || v->flecha(1)->isVisible());
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::Paso));
-    ASSERT_NO_FATAL_FAILURE(asentar(v.get()));
+    ASSERT_TRUE(flecha(0)->isVisible() || flecha(1)->isVisible());
+    EXPECT_EQ(boton()->text(), texto(textos::Paso));
+    ASSERT_NO_FATAL_FAILURE(asentar(v));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("flecha"));
 }
 
@@ -225,8 +226,8 @@ TEST_P(Captura, BoneyardAfterTwoDraws) {
     pulsarPozo();
     EXPECT_EQ(juego->estado().Pedidas, 2);
     EXPECT_EQ(cuantas(juego->estado().Mano), 9);
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::PedirFicha));
-    ASSERT_NO_FATAL_FAILURE(guardar(v->pozo(), nombre("pozo-dos-pedidas")));
+    EXPECT_EQ(boton()->text(), texto(textos::PedirFicha));
+    ASSERT_NO_FATAL_FAILURE(guardar(pozo(), nombre("pozo-dos-pedidas")));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("dos-pedidas"));
 }
 
@@ -236,8 +237,8 @@ TEST_P(Captura, EmptyBoneyardAndRefusedPass) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     for (int i = 0; i < PedidasMax; ++i) pulsarPozo();
     EXPECT_EQ(juego->estado().Pedidas, PedidasMax);
-    EXPECT_EQ(v->pozo()->boton()->text(), texto(textos::Paso));
-    ASSERT_NO_FATAL_FAILURE(guardar(v->pozo(), nombre("pozo-paso")));
+    EXPECT_EQ(boton()->text(), texto(textos::Paso));
+    ASSERT_NO_FATAL_FAILURE(guardar(pozo(), nombre("pozo-paso")));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("paso"));
 
     bool visto = false;
@@ -273,7 +274,7 @@ TEST_P(Captura, EndOfHandShowsTheComputersTiles) {
 
 TEST_P(Captura, Notice) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    Aviso aviso(texto(textos::AvisoPido), v->windowTitle(), ingles(), v.get());
+    Aviso aviso(texto(textos::AvisoPido), v->windowTitle(), ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(aviso, "aviso"));
 }
 
@@ -288,21 +289,21 @@ TEST_P(Captura, ScoreSheet) {
 
 TEST_P(Captura, ResultWonAndLost) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    VentanaResultado gana(true, QStringLiteral("151 - 87"), v->windowTitle(), ingles(), v.get());
+    VentanaResultado gana(true, QStringLiteral("151 - 87"), v->windowTitle(), ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(gana, "resultado-gana"));
-    VentanaResultado pierde(false, QStringLiteral("87 - 151"), v->windowTitle(), ingles(), v.get());
+    VentanaResultado pierde(false, QStringLiteral("87 - 151"), v->windowTitle(), ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(pierde, "resultado-pierde"));
 }
 
 TEST_P(Captura, Options) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    VentanaOpciones opciones(*juego, v.get());
+    VentanaOpciones opciones(juego->almacen(), juego->pantalla(), {}, v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(opciones, "opciones"));
 }
 
 TEST_P(Captura, About) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    VentanaAcerca acerca(ingles(), v.get());
+    VentanaAcerca acerca(ingles(), v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(acerca, "acerca"));
 }
 
@@ -312,7 +313,7 @@ TEST_P(Captura, NewGameQuestion) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     bool visto = false;
     capturarModal(nombre("caja-nuevo-juego"), texto(textos::No), &visto);
-    v->accionMenu1(0)->trigger();
+    accionMenu1(0)->trigger();
     EXPECT_TRUE(visto);
 }
 
@@ -344,6 +345,7 @@ int main(int argc, char** argv) {
     }
     EntornoPrueba entorno;
     QApplication app(argc, argv);
+    quindor::nombrarAplicacion();
     salida.setPath(QString::fromLocal8Bit(argv[1]));
     if (!salida.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);

@@ -6,6 +6,7 @@
 
 #include "ui/entorno.h"
 #include "ui/ventana.h"
+#include "ui/settings/almacen_qt.h"
 
 using namespace prueba_ui;
 
@@ -32,7 +33,7 @@ TEST_F(Ventana, BoardIsSharpAtRatioTwo) {
 TEST_F(Ventana, SelectionFrameIsSharpAtRatioTwo) {
     abrir();
     v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     tablero()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(tablero(), Qt::Key_Right);  // frames the second tile
     const QImage img = tablero()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -50,5 +51,6 @@ int main(int argc, char** argv) {
     EntornoPrueba entorno;
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    quindor::nombrarAplicacion();
     return RUN_ALL_TESTS();
 }

@@ -91,7 +91,7 @@ TEST_F(Accesible, BoardItemsAndFocusInBothLanguages) {
         }
         EXPECT_EQ(t->child(mano.size() + 4)->role(), QAccessible::AlertMessage);
         // The panels are still there after the board's own items.
-        EXPECT_EQ(t->child(mano.size() + fijos.size())->object(), v->pozo());
+        EXPECT_EQ(t->child(mano.size() + fijos.size())->object(), pozo());
 
         // The focus is on the selected tile and follows it.
         EXPECT_EQ(t->focusChild(), t->child(0));
@@ -143,7 +143,7 @@ TEST_F(Accesible, NamesFollowALanguageSwitchAtOnce) {
     abrirActiva();
     QAccessibleInterface* t = arbol();
     EXPECT_EQ(t->child(7)->text(QAccessible::Name), "extremo izquierdo 6");
-    v->accionIdioma(1)->trigger();
+    accionIdioma(1)->trigger();
     EXPECT_EQ(t->text(QAccessible::Name), "Board");
     EXPECT_EQ(t->child(7)->text(QAccessible::Name), "left end 6");
     EXPECT_EQ(t->child(0)->text(QAccessible::Description), "does not fit");

@@ -14,7 +14,7 @@
 using namespace prueba_ui;
 
 namespace {
-QString archivoAjustes() { return QSettings(QStringLiteral("Quindor"), QStringLiteral("Quindor")).fileName(); }
+QString archivoAjustes() { return QSettings().fileName(); }
 
 void escribirArchivo(const QByteArray& contenido) {
     const QString ruta = archivoAjustes();
@@ -78,13 +78,13 @@ TEST_F(AjustesQt, DamagedStoresStartASaneGameInSpanish) {
         escribirArchivo(c.archivo);
         abrir();
         EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
-        EXPECT_TRUE(v->accionIdioma(0)->isChecked());
-        EXPECT_FALSE(v->accionIdioma(1)->isChecked());
-        EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+        EXPECT_TRUE(accionIdioma(0)->isChecked());
+        EXPECT_FALSE(accionIdioma(1)->isChecked());
+        EXPECT_EQ(boton()->text(), "Pedir ficha");
         EXPECT_TRUE(quindor::invariantes(*juego).empty());
         EXPECT_EQ(almacen.leer(ajustes::Dificultad, 1).size(), 1u);
 
-        v->accionIdioma(1)->trigger();
+        accionIdioma(1)->trigger();
         EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
         EXPECT_EQ(almacen.leer(ajustes::Idioma, 0), "1");
         EXPECT_EQ(almacen.leer(ajustes::Puntuacion, 0), c.puntuacionTrasEscribir);
@@ -121,11 +121,11 @@ TEST_F(AjustesQt, UnreadableFileAndUnwritableFolderLeaveTheGameInOneLanguage) {
         EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
         EXPECT_TRUE(quindor::invariantes(*juego).empty());
         EXPECT_FALSE(almacen.escribir(ajustes::Puntuacion, "255"));
-        v->accionIdioma(1)->trigger();  // the store refuses it: no half-switched game
+        accionIdioma(1)->trigger();  // the store refuses it: no half-switched game
         EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
-        EXPECT_TRUE(v->accionIdioma(0)->isChecked());
-        EXPECT_FALSE(v->accionIdioma(1)->isChecked());
-        EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+        EXPECT_TRUE(accionIdioma(0)->isChecked());
+        EXPECT_FALSE(accionIdioma(1)->isChecked());
+        EXPECT_EQ(boton()->text(), "Pedir ficha");
         TearDown();
         SetUp();
     }
@@ -162,7 +162,7 @@ TEST_F(AjustesQt, AcceptedOptionsTheStoreRefusesKeepTheGameAndSaySo) {
             5000, cajaCon(QStringLiteral("No se pudieron guardar las opciones")));
         w->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
     });
-    v->accionOpciones()->trigger();
+    accionOpciones()->trigger();
     EXPECT_TRUE(preguntado);
     EXPECT_EQ(tituloAviso, v->windowTitle()) << "the player is told, over the dialog";
     EXPECT_TRUE(opcionesAbiertas);
@@ -178,4 +178,16 @@ TEST_F(AjustesQt, AcceptedOptionsTheStoreRefusesKeepTheGameAndSaySo) {
 TEST_F(AjustesQt, NothingIsWrittenAtStartUp) {
     abrir();
     EXPECT_FALSE(QFileInfo::exists(archivoAjustes()));
+}
+
+TEST_F(AjustesQt, TheStoreIsTheQuindorFileInTheConfigFolderUnderGroupOpciones) {
+    // The place the player's settings have always had: a main that forgot to
+    // name the application would write them somewhere else.
+    const QString ruta = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Quindor/Quindor.conf");
+    EXPECT_EQ(QFileInfo(archivoAjustes()).absoluteFilePath(), QFileInfo(ruta).absoluteFilePath());
+    ASSERT_TRUE(almacen.escribir(ajustes::Dificultad, "3"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(texto.contains("[Opciones]\nDificultad=3")) << texto.constData();
 }

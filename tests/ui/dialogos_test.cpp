@@ -125,7 +125,7 @@ Vista usarOpciones(Mesa& m, const std::vector<int>& clics, Salida salida) {
             if (opcion(w, i)) QTest::mouseClick(opcion(w, i), Qt::LeftButton);
         salir(w, salida, v);
     });
-    mostrarOpciones(m.juego, nullptr);
+    mostrarOpciones(m.almacen, m.pantalla, nullptr, [&m] { m.juego.abandonar(); });
     return v;
 }
 
@@ -287,7 +287,7 @@ TEST(Opciones, SitsAtItsPlaceAndNoCaptionIsClipped) {
             }
             salir(w, Salida::Cancelar, v);
         });
-        mostrarOpciones(m.juego, nullptr);
+        mostrarOpciones(m.almacen, m.pantalla, nullptr, [&m] { m.juego.abandonar(); });
 
         ASSERT_TRUE(v.abierta);
         EXPECT_EQ(v.geometria.topLeft(), QPoint(152, 102));

@@ -96,18 +96,18 @@ TEST_F(Ventana, RandomInputNeverBreaksTheGame) {
             for (int m = azarEn(3); m >= 0; --m) QTest::mouseMove(tablero(), puntoAlAzar());
             QTest::mouseRelease(tablero(), boton, {}, puntoAlAzar());
         } else if (accion < 75) {
-            QTest::mouseClick(v->pozo()->boton(), Qt::LeftButton);
+            QTest::mouseClick(boton(), Qt::LeftButton);
         } else if (accion < 83) {
-            QPushButton* f = v->flecha(azarEn(2));
+            QPushButton* f = flecha(azarEn(2));
             if (f->isVisible()) QTest::mouseClick(f, Qt::LeftButton);
         } else if (accion < 86) {
-            v->accionMenu1(0)->trigger();  // new game, answered at random
+            accionMenu1(0)->trigger();  // new game, answered at random
         } else if (accion < 88) {
-            v->accionOpciones()->trigger();
+            accionOpciones()->trigger();
         } else if (accion < 90) {
-            v->accionIdioma(azarEn(2))->trigger();
+            accionIdioma(azarEn(2))->trigger();
         } else if (accion < 91) {
-            v->accionMenu1(1)->trigger();  // centre
+            accionMenu1(1)->trigger();  // centre
         } else {
             QTest::qWait(30);  // let the hand-off tick
         }

@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include "entorno.h"
+#include "ui/settings/almacen_qt.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     EntornoPrueba entorno;
     QApplication app(argc, argv);
+    quindor::nombrarAplicacion();
     return RUN_ALL_TESTS();
 }

@@ -66,9 +66,9 @@ TEST_F(Retencion, TheReplyWaitsUnderAWindowAndFollowsWhenItIsDismissed) {
         QString respuesta;
     };
     const Caso casos[] = {
-        {"New game, No", [](Retencion& t) { t.v->accionMenu1(0)->trigger(); }, "No"},
-        {"Options, Cancel", [](Retencion& t) { t.v->accionOpciones()->trigger(); }, "Cancelar"},
-        {"About, O.K.", [](Retencion& t) { t.v->accionAcerca()->trigger(); }, "Aceptar"},
+        {"New game, No", [](Retencion& t) { t.accionMenu1(0)->trigger(); }, "No"},
+        {"Options, Cancel", [](Retencion& t) { t.accionOpciones()->trigger(); }, "Cancelar"},
+        {"About, O.K.", [](Retencion& t) { t.accionAcerca()->trigger(); }, "Aceptar"},
         {"close box, No", [](Retencion& t) { t.v->close(); }, "No"},
     };
     for (const Caso& c : casos) {
@@ -102,10 +102,10 @@ TEST_F(Retencion, ANewGameOrAcceptedOptionsDropTheOldReply) {
         std::function<void(Retencion&, QWidget*)> responder;
     };
     const Caso casos[] = {
-        {"New game, Yes", [](Retencion& t) { t.v->accionMenu1(0)->trigger(); },
+        {"New game, Yes", [](Retencion& t) { t.accionMenu1(0)->trigger(); },
          [](Retencion&, QWidget* w) { pulsar(w, QStringLiteral("Sí")); }},
         {"Options changed, OK",
-         [](Retencion& t) { t.v->accionOpciones()->trigger(); },
+         [](Retencion& t) { t.accionOpciones()->trigger(); },
          [](Retencion&, QWidget* w) {
              w->findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->click();
              alAbrirModal([](QWidget* caja) { pulsar(caja, QStringLiteral("Aceptar")); }, 5000,
@@ -163,7 +163,7 @@ TEST_F(Ventana, AScrollArrowCoversTheSlotBeneathIt) {
     prueba::armar(*juego).linea.Jugada[izq.interior].Top = 149;
     prueba::armar(*juego).linea.Command3[0] = true;
     v->refrescar();
-    ASSERT_TRUE(v->flecha(0)->isVisible());
+    ASSERT_TRUE(flecha(0)->isVisible());
     const QPoint sobreFlecha(47, 159);
 
     QTest::mousePress(tablero(), Qt::LeftButton, {}, QPoint(18, 249));

@@ -146,7 +146,7 @@ TEST_F(Teclas, ShortcutsAndMenuLettersStillWorkFromTheBoard) {
     ASSERT_GE(contestadas.size(), 1);
     EXPECT_EQ(contestadas[0], "Quindor para Windows");
     v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     tablero()->setFocus(Qt::OtherFocusReason);
 
     v->move(3, 3);
@@ -166,12 +166,12 @@ TEST_F(Teclas, ShortcutsAndMenuLettersStillWorkFromTheBoard) {
     contestador.start();
 
     v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     tablero()->setFocus(Qt::OtherFocusReason);
     tecla(Qt::Key_J, Qt::AltModifier);  // "&Juego"
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-    EXPECT_EQ(QApplication::activePopupWidget(), v->menuJuego());
-    v->menuJuego()->close();
+    EXPECT_EQ(QApplication::activePopupWidget(), menuJuego());
+    menuJuego()->close();
 }
 
 TEST_F(Teclas, TabChainButtonAndArrows) {
@@ -186,16 +186,16 @@ TEST_F(Teclas, TabChainButtonAndArrows) {
         tecla(Qt::Key_Tab);
         cadena.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(cadena, (std::vector<QWidget*>{boton(), v->flecha(0), v->flecha(1), tablero()}));
+    EXPECT_EQ(cadena, (std::vector<QWidget*>{boton(), flecha(0), flecha(1), tablero()}));
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), v->flecha(1));
+    EXPECT_EQ(QApplication::focusWidget(), flecha(1));
     // Space and Enter on a focused arrow press it; PageUp and PageDown press
     // them from the board.
     const int x0 = juego->estado().linea.Jugada[0].Left;
     tecla(Qt::Key_Space);  // "<-": the line moves left
     EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0 - PasoDesplazamiento);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), v->flecha(0));
+    ASSERT_EQ(QApplication::focusWidget(), flecha(0));
     tecla(Qt::Key_Return);  // "->"
     EXPECT_EQ(juego->estado().linea.Jugada[0].Left, x0);
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
@@ -304,4 +304,17 @@ TEST_F(Teclas, WholeHandWithKeysOnly) {
     }
     EXPECT_EQ(juego->estado().hoja.Ronda, ronda + 1) << "the hand did not end";
     EXPECT_TRUE(contestadas.contains("Puntaje")) << contestadas.join(", ").toStdString();
+}
+
+TEST_F(Teclas, ASessionEndsWhileTheBoardHasTheFocus) {
+    abrirActiva();
+    tecla(Qt::Key_Right);
+    ASSERT_TRUE(teclado().visible());
+    // Shut as the application does, still shown and focused: the board gives
+    // up the focus and still reads the game as it goes, so the game must
+    // outlive the window (the sanitizer build catches the reverse order).
+    v = nullptr;
+    juego = nullptr;
+    sesion.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }

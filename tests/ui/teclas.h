@@ -61,7 +61,7 @@ struct Teclas : Ventana {
                      const std::vector<Par>& com = quindor::prueba::ComConSeisDoble) {
         abrir(jugador, com);
         v->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v));
         tablero()->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(tablero()->hasFocus());
     }
@@ -70,14 +70,13 @@ struct Teclas : Ventana {
         // manager would give the main window back its activation and focus.
         if (!QApplication::activeWindow()) {
             v->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(v));
         }
         QWidget* w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, k, m);
     }
     Teclado& teclado() { return tablero()->teclado(); }
-    QPushButton* boton() { return v->pozo()->boton(); }
     // The ends' open values, left and right.
     std::pair<int, int> extremos() const {
         return {quindor::buscarExtremo(juego->estado().linea, quindor::Lado::Izquierdo)->valor,

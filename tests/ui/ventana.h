@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "testing/mesa.h"
 #include "engine/juego.h"
-#include "ui/pantalla_qt.h"
+#include "ui/paneles.h"
+#include "ui/sesion.h"
 #include "ui/settings/almacen_qt.h"
 #include "ui/tablero.h"
 #include "ui/ventana_principal.h"
@@ -20,8 +27,17 @@ using namespace quindor;
 
 using quindor::prueba::Par;
 
+// The child of padre of type T named nombre (see ui/ventana_principal.h);
+// throws, failing the test, when there is none.
+template <class T>
+T* hijo(const QObject* padre, const QString& nombre) {
+    T* h = padre->findChild<T*>(nombre);
+    if (!h) throw std::runtime_error("no child named " + nombre.toStdString());
+    return h;
+}
+
 inline void borrarAjustes() {
-    QSettings s(QStringLiteral("Quindor"), QStringLiteral("Quindor"));
+    QSettings s;
     s.clear();
     s.sync();
 }
@@ -29,15 +45,16 @@ inline void borrarAjustes() {
 struct Ventana : ::testing::Test {
     AlmacenQt almacen;
     quindor::AzarGuion azar;
-    PantallaQt pantalla;
-    std::unique_ptr<quindor::Juego> juego;
-    std::unique_ptr<VentanaPrincipal> v;
+    std::unique_ptr<Sesion> sesion;
+    quindor::Juego* juego = nullptr;  // the session's
+    VentanaPrincipal* v = nullptr;    // the session's
 
     void SetUp() override { borrarAjustes(); }
     void TearDown() override {
         if (v) v->hide();
-        v.reset();
-        juego.reset();
+        v = nullptr;
+        juego = nullptr;
+        sesion.reset();
         borrarAjustes();
     }
 
@@ -45,15 +62,26 @@ struct Ventana : ::testing::Test {
     void abrir(const std::vector<Par>& jugador = quindor::prueba::JugadorSinDobles,
                const std::vector<Par>& com = quindor::prueba::ComConSeisDoble) {
         quindor::prueba::guion(azar, jugador, com);
-        juego = std::make_unique<quindor::Juego>(almacen, azar, pantalla);
-        v = std::make_unique<VentanaPrincipal>(*juego);
-        pantalla.conectar(v.get());
+        sesion = std::make_unique<Sesion>(almacen, azar);
+        juego = &sesion->juego();
+        v = &sesion->ventana();
         v->cargar();
         v->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
     }
 
-    Tablero* tablero() const { return v->tablero(); }
+    // The window's parts, by their object names.
+    Tablero* tablero() const { return hijo<Tablero>(v, QStringLiteral("Tablero")); }
+    PanelPozo* pozo() const { return hijo<PanelPozo>(v, QStringLiteral("Frame1")); }
+    QPushButton* boton() const { return hijo<QPushButton>(pozo(), QString::fromLatin1(PanelPozo::NombreBoton)); }
+    QLabel* total(int i) const { return hijo<QLabel>(v, QStringLiteral("Label4(%1)").arg(i)); }
+    QPushButton* flecha(int i) const { return hijo<QPushButton>(v, QStringLiteral("Command3(%1)").arg(i)); }
+    QAction* accionMenu1(int i) const { return hijo<QAction>(v, QStringLiteral("Menu1(%1)").arg(i)); }
+    QAction* accionOpciones() const { return hijo<QAction>(v, QStringLiteral("Menu2(0)")); }
+    QAction* accionIdioma(int i) const { return hijo<QAction>(v, QStringLiteral("mnuIdioma(%1)").arg(i)); }
+    QAction* accionAcerca() const { return hijo<QAction>(v, QStringLiteral("mnuAcerca")); }
+    QMenu* menuJuego() const { return hijo<QMenu>(v, QStringLiteral("mnuJuego")); }
+    QMenu* menuConfig() const { return hijo<QMenu>(v, QStringLiteral("mnuConfig")); }
     QImage imagen() const { return tablero()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 

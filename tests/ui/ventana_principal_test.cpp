@@ -6,8 +6,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <memory>
+
 #include "modal.h"
+#include "testing/almacen_memoria.h"
+#include "testing/pantalla_sin_ventanas.h"
 #include "ui/art/stock.h"
+#include "ui/mando.h"
 #include "ui/paneles.h"
 #include "ventana.h"
 
@@ -60,10 +65,10 @@ TEST_F(Ventana, BoardShowsTheDealtHandAtItsPlaces) {
     EXPECT_EQ(img.pixel(320, 26), rgb(0, 192, 0));
     // A dashed free half: green inside.
     EXPECT_EQ(img.pixel(236, 159), rgb(0, 184, 32));
-    EXPECT_FALSE(v->flecha(0)->isVisible());
-    EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
-    EXPECT_EQ(v->pozo()->geometry(), QRect(512, 8, 105, 225));
-    EXPECT_EQ(v->totales()->total(0)->text(), "0");
+    EXPECT_FALSE(flecha(0)->isVisible());
+    EXPECT_EQ(boton()->text(), "Pedir ficha");
+    EXPECT_EQ(pozo()->geometry(), QRect(512, 8, 105, 225));
+    EXPECT_EQ(total(0)->text(), "0");
 }
 
 TEST_F(Ventana, DragFeedbackDropAndHandOff) {
@@ -113,31 +118,31 @@ TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {
     prueba::armar(*juego).Pedidas = PedidasMax;
     prueba::armar(*juego).Boton = "Paso";
     v->refrescar();
-    v->accionIdioma(1)->trigger();
+    accionIdioma(1)->trigger();
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
-    EXPECT_EQ(v->menuJuego()->title(), "&Game");
-    EXPECT_EQ(v->accionMenu1(0)->text(), "New");
-    EXPECT_EQ(v->menuConfig()->title(), "&Configuration");
-    EXPECT_EQ(v->accionAcerca()->text(), "About..");
-    EXPECT_EQ(v->pozo()->boton()->text(), "Pass");
-    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
-    EXPECT_FALSE(v->accionIdioma(0)->isChecked());
+    EXPECT_EQ(menuJuego()->title(), "&Game");
+    EXPECT_EQ(accionMenu1(0)->text(), "New");
+    EXPECT_EQ(menuConfig()->title(), "&Configuration");
+    EXPECT_EQ(accionAcerca()->text(), "About..");
+    EXPECT_EQ(boton()->text(), "Pass");
+    EXPECT_TRUE(accionIdioma(1)->isChecked());
+    EXPECT_FALSE(accionIdioma(0)->isChecked());
     {
-        QFile f(QSettings(QStringLiteral("Quindor"), QStringLiteral("Quindor")).fileName());
+        QFile f(QSettings().fileName());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray texto = f.readAll();
         EXPECT_TRUE(texto.contains("[Opciones]")) << texto.constData();
         EXPECT_TRUE(texto.contains("Idioma=1")) << texto.constData();
     }
     // The item already checked changes nothing.
-    v->accionIdioma(1)->trigger();
-    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
+    accionIdioma(1)->trigger();
+    EXPECT_TRUE(accionIdioma(1)->isChecked());
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
 
     prueba::armar(*juego).Boton = "Take a piece";
-    v->accionIdioma(0)->trigger();
+    accionIdioma(0)->trigger();
     EXPECT_EQ(v->windowTitle(), "Quindor para Windows");
-    EXPECT_EQ(v->pozo()->boton()->text(), "Pedir ficha");
+    EXPECT_EQ(boton()->text(), "Pedir ficha");
     EXPECT_EQ(almacen.leer(ajustes::Idioma, 0), "0");
 }
 
@@ -145,9 +150,9 @@ TEST_F(Ventana, StartsInTheStoredLanguage) {
     almacen.escribir(ajustes::Idioma, "1");
     abrir();
     EXPECT_EQ(v->windowTitle(), "Quindor for Windows");
-    EXPECT_EQ(v->accionMenu1(3)->text(), "Exit");
-    EXPECT_TRUE(v->accionIdioma(1)->isChecked());
-    EXPECT_EQ(v->pozo()->boton()->text(), "Take a piece");
+    EXPECT_EQ(accionMenu1(3)->text(), "Exit");
+    EXPECT_TRUE(accionIdioma(1)->isChecked());
+    EXPECT_EQ(boton()->text(), "Take a piece");
 }
 
 TEST_F(Ventana, ShortcutsWorkInBothLanguagesAndExitAsks) {
@@ -155,26 +160,26 @@ TEST_F(Ventana, ShortcutsWorkInBothLanguagesAndExitAsks) {
     // Shortcuts reach only the active window; a closed box may leave none.
     auto activar = [this] {
         v->activateWindow();
-        return QTest::qWaitForWindowActive(v.get());
+        return QTest::qWaitForWindowActive(v);
     };
     for (int idioma : {0, 1}) {
-        v->accionIdioma(idioma)->trigger();
+        accionIdioma(idioma)->trigger();
         Respondedor nuevo;
         nuevo.responder("No");
         ASSERT_TRUE(activar());
-        QTest::keyClick(v.get(), Qt::Key_F2);
+        QTest::keyClick(v, Qt::Key_F2);
         EXPECT_TRUE(nuevo.visto);
         EXPECT_EQ(nuevo.texto, idioma ? "Terminate current game?" : "¿Abandonar el juego actual?");
 
         v->move(3, 3);
         ASSERT_TRUE(activar());
-        QTest::keyClick(v.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
         EXPECT_NE(v->pos(), QPoint(3, 3));
 
         Respondedor salir;
         salir.responder("No");
         ASSERT_TRUE(activar());
-        QTest::keyClick(v.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(v, Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(salir.visto);
         EXPECT_EQ(salir.texto, idioma ? "Exit Quindor for Windows?" : "¿Salir de Quindor para Windows?");
         EXPECT_EQ(salir.titulo, v->windowTitle());
@@ -207,7 +212,7 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
     ASSERT_TRUE(tablero()->arrastrando());
     Respondedor r;
     r.responder("No");
-    v->accionMenu1(0)->trigger();  // the release is lost under the question
+    accionMenu1(0)->trigger();  // the release is lost under the question
     EXPECT_TRUE(r.visto);
     EXPECT_FALSE(tablero()->arrastrando());
     EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));
@@ -215,4 +220,37 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
     QTest::mouseClick(tablero(), Qt::LeftButton, {}, libre);
     EXPECT_EQ(cuantas(juego->estado().Mano), 2);
     EXPECT_EQ(juego->estado().linea.UltJugada, 5);
+}
+
+// The board and the boneyard panel each keep a share of their pictures, so a
+// view that outlives whoever made the stock still paints: the window's own
+// members die before its children. Were either view to hold a plain
+// reference, its second picture would be painted from freed memory, which
+// the sanitizer build reports. Each view is the stock's only holder in turn.
+TEST(Stock, TheBoardAndThePanelKeepTheirPicturesAfterTheirMakerLetsGo) {
+    ajustes::AlmacenMemoria almacen;
+    AzarGuion azar;
+    PantallaSinVentanas pantalla;
+    prueba::guion(azar, prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    Juego juego(almacen, azar, pantalla);
+    juego.iniciar();
+    Mando mando(juego, [] {});
+    // Paints w, lets go of the maker's share, and paints w again.
+    const auto pintaSolo = [](QWidget& w, std::shared_ptr<art::Stock>& stock) {
+        const QImage antes = w.grab().toImage();
+        const std::weak_ptr<art::Stock> testigo = stock;
+        stock.reset();
+        ASSERT_FALSE(testigo.expired());
+        EXPECT_EQ(w.grab().toImage(), antes);
+    };
+    {
+        auto stock = std::make_shared<art::Stock>();
+        PanelPozo pozo(juego, stock, nullptr);
+        pintaSolo(pozo, stock);
+    }
+    {
+        auto stock = std::make_shared<art::Stock>();
+        Tablero tablero(juego, mando, stock, nullptr);
+        pintaSolo(tablero, stock);
+    }
 }

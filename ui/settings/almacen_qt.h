@@ -1,11 +1,16 @@
-// The settings store on QSettings: organisation and application "Quindor",
-// group "Opciones" ($XDG_CONFIG_HOME/Quindor/Quindor.conf on Linux). Every
-// read opens the store afresh: nothing is cached.
+// The settings store on QSettings, group "Opciones", in the file that the
+// application's names place ($XDG_CONFIG_HOME/Quindor/Quindor.conf on Linux):
+// a default-constructed QSettings is this store. Every read opens the store
+// afresh: nothing is cached.
 #pragma once
 
 #include "engine/ajustes.h"
 
 namespace quindor {
+
+// Names the organisation and the application "Quindor". Every main calls it
+// once, before the first QSettings is opened.
+void nombrarAplicacion();
 
 class AlmacenQt : public ajustes::Almacen {
 public:

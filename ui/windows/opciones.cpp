@@ -7,8 +7,10 @@
 #include <QRadioButton>
 
 #include <string>
+#include <utility>
 
-#include "engine/juego.h"
+#include "engine/puertos.h"
+#include "engine/textos.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
 
@@ -52,12 +54,15 @@ QPushButton* boton(QWidget* padre, const char* nombre, const textos::Par& texto,
 
 }  // namespace
 
-VentanaOpciones::VentanaOpciones(Juego& juego, QWidget* parent)
+VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, std::function<void()> alConfirmar,
+                                 QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      juego_(juego) {
-    const bool ingles = juego_.ingles();
+      almacen_(almacen),
+      pantalla_(pantalla),
+      alConfirmar_(std::move(alConfirmar)) {
+    const bool ingles = ajustes::esIngles(almacen_);
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(qs(textos::Opciones, ingles));
     // The client area sits at a fixed place on the screen; nothing moves it.
@@ -116,7 +121,7 @@ void VentanaOpciones::cargar() {
     opcion_[PorDecena]->setChecked(true);
     opcion_[Facil]->setChecked(true);
 
-    const auto& almacen = juego_.almacen();
+    const auto& almacen = almacen_;
     // Read as a truth value: anything but "0" means per unit.
     if (almacen.leer(ajustes::Puntuacion, 0) != "0") opcion_[PorUnidad]->setChecked(true);
     // The store only hands back "1", "2" or "3", so the index is always a
@@ -134,9 +139,9 @@ void VentanaOpciones::alPulsarOpcion() {
 
 void VentanaOpciones::aceptar() {
     if (cambiado_) {
-        const bool ingles = juego_.ingles();
+        const bool ingles = ajustes::esIngles(almacen_);
         const auto respuesta =
-            juego_.pantalla().caja(textos::SeraTerminado.en_idioma(ingles), Caja::OkCancelarExclamacion);
+            pantalla_.caja(textos::SeraTerminado.en_idioma(ingles), Caja::OkCancelarExclamacion);
         if (respuesta != Respuesta::Ok) {
             // The choices are dropped. Writing back what the store holds
             // keeps every meaning and turns a missing key into its default.
@@ -147,28 +152,28 @@ void VentanaOpciones::aceptar() {
         // The game is thrown away only for settings that will hold: a store
         // that refuses writes keeps the game, and the player is told.
         if (!reescribirGuardados()) {
-            juego_.pantalla().caja(textos::OpcionesNoGuardadas.en_idioma(ingles), Caja::OkExclamacion);
+            pantalla_.caja(textos::OpcionesNoGuardadas.en_idioma(ingles), Caja::OkExclamacion);
             reject();
             return;
         }
-        // The game ends and the next hand is dealt before the new settings
-        // are stored: a reply the computer makes at once in that hand is
-        // still played at the old level.
-        juego_.abandonar();
+        // The owner ends the game here, before the new settings are stored:
+        // a reply the computer makes at once in the next hand is still played
+        // at the old level.
+        if (alConfirmar_) alConfirmar_();
     }
     escribirSeleccion();
     accept();
 }
 
 bool VentanaOpciones::reescribirGuardados() {
-    auto& almacen = juego_.almacen();
+    auto& almacen = almacen_;
     const bool puntuacion = almacen.escribir(ajustes::Puntuacion, almacen.leer(ajustes::Puntuacion, 0));
     const bool dificultad = almacen.escribir(ajustes::Dificultad, almacen.leer(ajustes::Dificultad, 1));
     return puntuacion && dificultad;
 }
 
 void VentanaOpciones::escribirSeleccion() {
-    auto& almacen = juego_.almacen();
+    auto& almacen = almacen_;
     // Per unit is stored as a true byte, all bits set.
     almacen.escribir(ajustes::Puntuacion, opcion_[PorUnidad]->isChecked() ? "255" : "0");
     for (int nivel = 1; nivel <= 3; ++nivel)
@@ -186,8 +191,9 @@ void VentanaOpciones::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void mostrarOpciones(Juego& juego, QWidget* parent) {
-    VentanaOpciones ventana(juego, parent);
+void mostrarOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, QWidget* parent,
+                     const std::function<void()>& alConfirmar) {
+    VentanaOpciones ventana(almacen, pantalla, alConfirmar, parent);
     ventana.exec();
 }
 

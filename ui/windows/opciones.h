@@ -3,12 +3,17 @@
 // It reads both settings when it opens and writes them only when accepted.
 // Accepting after the player touched any option first asks, because the new
 // settings end the current game; answering Cancel there drops the choices.
+// The dialog does not end the game itself: it reports the confirmed change to
+// its owner, who does.
 // Every opening builds a fresh dialog, so it always starts from the store.
 #pragma once
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
+
+#include "engine/ajustes.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -16,15 +21,20 @@ class QRadioButton;
 
 namespace quindor {
 
-class Juego;
+class Pantalla;
 
 class VentanaOpciones : public QDialog {
     Q_OBJECT
 
 public:
-    // Builds the dialog in the current language with the stored settings
-    // selected. Nothing is written until the player accepts.
-    VentanaOpciones(Juego& juego, QWidget* parent);
+    // Builds the dialog in the stored language with the stored settings
+    // selected. Nothing is written until the player accepts. The question
+    // before a change and the store's refusal are asked on pantalla.
+    // alConfirmar runs while the dialog is still open, once a change was
+    // confirmed and the store took a probe write, just before the new
+    // settings are written; it is where the owner ends the game.
+    VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, std::function<void()> alConfirmar,
+                    QWidget* parent);
 
     // Indices of the option buttons: 0 per unit, 1 per tenth, then the
     // levels easy, medium, hard at 2, 3, 4 (level = index - 1).
@@ -46,7 +56,9 @@ private:
     // store did not take them.
     bool reescribirGuardados();
 
-    Juego& juego_;
+    ajustes::Almacen& almacen_;
+    Pantalla& pantalla_;
+    std::function<void()> alConfirmar_;
     std::array<QRadioButton*, 5> opcion_{};
     QPushButton* cancelar_ = nullptr;
     QPushButton* aceptar_ = nullptr;
@@ -56,9 +68,9 @@ private:
     bool cambiado_ = false;
 };
 
-// Opens a fresh options dialog modally and returns once it is closed. When a
-// change was accepted the game has already been abandoned and a new one dealt;
-// the caller repaints the board.
-void mostrarOpciones(Juego& juego, QWidget* parent);
+// Opens a fresh options dialog modally and returns once it is closed; the
+// caller repaints the board. alConfirmar is as for VentanaOpciones.
+void mostrarOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, QWidget* parent,
+                     const std::function<void()>& alConfirmar);
 
 }  // namespace quindor

@@ -36,12 +36,14 @@ void Juego::Turno_Com() {
                 continue;
             }
             if (e_.Pasaron == -1) {
+                anotar({.hecho = Hecho::Ahogado, .quien = Quien::Com});
                 pantalla_.Msg(textos::AvisoAhogado.en_idioma(en));
                 pantalla_.cursorEspera(false);
                 SumarPuntos(Puntaje::Puntuar);
                 return;
             }
             e_.Pasaron = -1;
+            anotar({.hecho = Hecho::Paso, .quien = Quien::Com});
             pantalla_.Msg(textos::AvisoPaso.en_idioma(en));
             pantalla_.cursorEspera(false);
             return;
@@ -60,6 +62,10 @@ void Juego::Turno_Com() {
         // pair: the computer then lays nothing and the player moves.
         if (!viejo) return;
         e_.Pasaron = 0;
+        anotar({.hecho = Hecho::Puso,
+                .quien = Quien::Com,
+                .ficha = ficha,
+                .lado = izquierda ? Lado::Izquierdo : Lado::Derecho});
 
         // Bring the new tile into view, measured on the old end's slot.
         if (izquierda) {

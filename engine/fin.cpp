@@ -16,10 +16,19 @@ void Juego::SumarPuntos(Puntaje puntaje) {
         e_.Image6[2 * a] = Elemento{dorso.Left + 20, dorso.Top, cara(e_.Mano_Com[a].B), true};
         e_.Com[a - 1].reset();
     }
-    const auto puntos = puntosMano(pipsMano(e_.Mano), pipsMano(e_.Mano_Com), porUnidad);
+    const int pipsJugador = pipsMano(e_.Mano);
+    const int pipsCom = pipsMano(e_.Mano_Com);
+    const auto puntos = puntosMano(pipsJugador, pipsCom, porUnidad);
 
     if (puntaje == Puntaje::Puntuar) {
         const Totales totales = e_.hoja.anotar(puntos.jugador, puntos.com);
+        const Quien ganador = pipsJugador <= pipsCom ? Quien::Jugador : Quien::Com;
+        anotar({.hecho = Hecho::FinMano,
+                .quien = ganador,
+                .empate = pipsJugador == pipsCom,
+                .puntos = ganador == Quien::Jugador ? puntos.jugador : puntos.com,
+                .totalJugador = totales.jugador,
+                .totalCom = totales.com});
         pantalla_.mostrarHoja();
         // Only the side that scored in this hand can have passed the limit.
         if (totales.com > limite(porUnidad)) Gano(Puntaje::Puntuar);
@@ -38,6 +47,10 @@ void Juego::Gano(Puntaje puntaje) {
         const int com = std::stoi(e_.hoja.Label4[1]);
         const std::string marcador =
             e_.hoja.Label4[0] + std::string(textos::SeparadorMarcador) + e_.hoja.Label4[1];
+        anotar({.hecho = Hecho::FinJuego,
+                .quien = p1 > com ? Quien::Jugador : Quien::Com,
+                .totalJugador = p1,
+                .totalCom = com});
         pantalla_.mostrarResultado(p1 > com, marcador);
     }
     e_.hoja.reiniciar();

@@ -1,5 +1,6 @@
 #include "engine/juego.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/entrada.h"
@@ -52,6 +53,12 @@ void Juego::Reiniciar() {
     Command2();
 }
 
+void Juego::anotar(Suceso s) {
+    s.fichasCom = cuantas(e_.Mano_Com);
+    s.pozo = static_cast<int>(std::count(e_.Quedan.begin(), e_.Quedan.end(), true));
+    e_.relato.anotar(s);
+}
+
 void Juego::crearMano(int k) {
     const int top = topMano(k);
     e_.Image2[2 * k - 1] = Elemento{leftMano(k), top, cara(e_.Mano[k].A), true};
@@ -84,6 +91,7 @@ Quien Juego::Primera() {
                 e_.linea.Jugada[0].Tag = tagExtremo(bajo);
                 e_.linea.Jugada[1].Tag = tagExtremo(alto);
                 quitarDeMano(mano, j);
+                anotar({.hecho = Hecho::ManoNueva, .quien = lado, .ficha = Ficha{bajo, alto, 1}});
                 return lado;
             }
         }

@@ -13,6 +13,7 @@
 #include "engine/hoja.h"
 #include "engine/puertos.h"
 #include "engine/ajustes.h"
+#include "engine/relato.h"
 
 namespace quindor {
 
@@ -31,8 +32,6 @@ int topManoCom(int k);     // computer's rows
 
 inline constexpr int PedidasMax = 12;
 
-// Who moves: the side that opened a hand, the side that ended it.
-enum class Quien : std::uint8_t { Jugador = 0, Com = 1 };
 // Whether the end of a hand is scored, or the hand (and the game) is
 // abandoned without scoring by a new game or accepted options.
 enum class Puntaje : std::uint8_t { Puntuar, SinPuntaje };
@@ -61,6 +60,7 @@ struct Estado {
     std::array<bool, 14> Quedan{};                     // boneyard pictures shown
     std::string Boton;          // caption of the draw/pass button: it is the button's mode
     bool Timer1Activo = false;  // the 25 ms hand-off (Timer1) is pending
+    Relato relato;              // what happened, for the front-ends to tell
 };
 
 // The game: its state and the operations of the rules.
@@ -167,6 +167,8 @@ private:
     // Hides the next boneyard picture and puts a random undrawn tile in the
     // hand's first free slot, which it returns.
     int sacarDelPozo(ManoFichas& mano);
+    // Adds an event to the record, with the counts after it.
+    void anotar(Suceso s);
     void crearMano(int k);
     void crearCom(int k);
 

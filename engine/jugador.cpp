@@ -22,8 +22,10 @@ bool Juego::soltar(int manoSlot, int s) {
     Entrada entrada(*this);
     if (!aceptaJugador() || retro(manoSlot, s) != Retro::Aceptar) return false;
     const Lado lado = e_.linea.ladoDe(s);
-    if (!colocar(e_.linea, lado, e_.Mano[manoSlot])) return false;
+    const Ficha ficha = e_.Mano[manoSlot];
+    if (!colocar(e_.linea, lado, ficha)) return false;
     e_.Pasaron = 0;
+    anotar({.hecho = Hecho::Puso, .quien = Quien::Jugador, .ficha = ficha, .lado = lado});
     if (Eliminar(manoSlot)) return true;  // the hand is over and the next one has started
     mostrarFlechas(e_.linea, lado == Lado::Izquierdo, lado == Lado::Derecho);
     pantalla_.cursorEspera(true);
@@ -57,11 +59,13 @@ void Juego::pasar() {
         }
     }
     if (e_.Pasaron == -1) {
+        anotar({.hecho = Hecho::Ahogado, .quien = Quien::Jugador});
         pantalla_.Msg(textos::AvisoAhogado.en_idioma(ingles()));
         SumarPuntos(Puntaje::Puntuar);
         return;
     }
     e_.Pasaron = -1;
+    anotar({.hecho = Hecho::Paso, .quien = Quien::Jugador});
     pantalla_.cursorEspera(true);
     Turno_Com();
 }

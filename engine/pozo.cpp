@@ -21,14 +21,17 @@ int Juego::sacarDelPozo(ManoFichas& mano) {
 
 void Juego::pedirJugador() {
     if (e_.Pedidas >= PedidasMax) return;  // the button passes by then
-    crearMano(sacarDelPozo(e_.Mano));
+    const int k = sacarDelPozo(e_.Mano);
+    crearMano(k);
     contarPedida(e_.Pedidas, e_.Boton, ingles());
+    anotar({.hecho = Hecho::Pidio, .quien = Quien::Jugador, .ficha = e_.Mano[k]});
 }
 
 bool Juego::Pedir_Com() {
     if (e_.Pedidas >= PedidasMax) return false;
     crearCom(sacarDelPozo(e_.Mano_Com));
     contarPedida(e_.Pedidas, e_.Boton, ingles());
+    anotar({.hecho = Hecho::Pidio, .quien = Quien::Com});
     return true;
 }
 

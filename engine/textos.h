@@ -102,8 +102,26 @@ inline constexpr Par NoVa{"no se puede jugar", "does not fit"};
 inline constexpr Par ComPusoIzquierda{"La computadora puso %1 a la izquierda", "The computer laid %1 on the left"};
 inline constexpr Par ComPusoDerecha{"La computadora puso %1 a la derecha", "The computer laid %1 on the right"};
 inline constexpr Par ComPidio{"La computadora pidió una ficha", "The computer drew a tile"};
+inline constexpr Par ComPidioVarias{"La computadora pidió %1 fichas", "The computer drew %1 tiles"};
+inline constexpr Par JugadorPidio{"Ud. tomó %1", "You drew %1"};
 inline constexpr Par ComPaso{"La computadora pasó", "The computer passed"};
 inline constexpr Par ManoNuevaCom{"Mano nueva. La computadora abrió con %1", "New hand. The computer opened with %1"};
 inline constexpr Par ManoNuevaJugador{"Mano nueva. Ud. abrió con %1", "New hand. You opened with %1"};
+inline constexpr Par FinManoJugador{"Fin de la mano. Ud. gana %1 puntos", "End of the hand. You score %1 points"};
+inline constexpr Par FinManoJugadorUno{"Fin de la mano. Ud. gana 1 punto", "End of the hand. You score 1 point"};
+inline constexpr Par FinManoCom{"Fin de la mano. La computadora gana %1 puntos",
+                                "End of the hand. The computer scores %1 points"};
+inline constexpr Par FinManoComUno{"Fin de la mano. La computadora gana 1 punto",
+                                   "End of the hand. The computer scores 1 point"};
+inline constexpr Par FinManoEmpate{"Fin de la mano. Nadie suma puntos", "End of the hand. Nobody scores"};
+inline constexpr Par Marcador{"Ud. %1, la computadora %2", "You %1, the computer %2"};
+inline constexpr Par FinJuegoGana{"Fin del juego. Ud. gana %1 a %2", "End of the game. You win %1 to %2"};
+inline constexpr Par FinJuegoPierde{"Fin del juego. La computadora gana %2 a %1",
+                                    "End of the game. The computer wins %2 to %1"};
+inline constexpr Par TotalJugador{"Sus puntos: %1", "Your points: %1"};
+inline constexpr Par TotalComNombre{"Puntos de la computadora: %1", "The computer's points: %1"};
+inline constexpr Par MueveDerecha{"Mover la línea a la derecha", "Move the line right"};
+inline constexpr Par MueveIzquierda{"Mover la línea a la izquierda", "Move the line left"};
+inline constexpr Par ManoJugador{"Su mano", "Your hand"};
 
 }  // namespace quindor::textos

@@ -385,7 +385,7 @@ TEST(Figuras, PuntasEnPixeles) {
 
 TEST(Figuras, LaPalabraDelLogoLlenaSuCaja) {
     // Any word is fitted to the box (17, 3, 81, 25) keeping its proportions:
-    // a word twice as tall as the box's shape is centred across.
+    // one of the box's shape fills it, a tall narrow one is centred across.
     const Imagen ancha = logo(Trazado().rectangulo(100, 50, 810, 250), 1);
     EXPECT_EQ(alfa(ancha.at(18, 4)), 255u);
     EXPECT_EQ(alfa(ancha.at(96, 26)), 255u);

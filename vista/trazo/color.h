@@ -36,7 +36,8 @@ public:
         Color color;
     };
 
-    Pintura(Color c) : paradas_{{0, c}} {}  // NOLINT: a colour is a paint
+    // Implicit on purpose: wherever a paint is asked for, a colour will do.
+    Pintura(Color c) : paradas_{{0, c}} {}
     static Pintura lineal(Punto desde, Punto hasta, std::vector<Parada> paradas);
     // A circle around centro: t is the distance from it over radio.
     static Pintura radial(Punto centro, double radio, std::vector<Parada> paradas);

@@ -14,19 +14,14 @@
 #include <vector>
 
 #include "vista/arte/colores.h"
+#include "vista/geometria.h"
 #include "vista/imagen.h"
 
 namespace quindor::vista::arte {
 
 // A rectangle: in logical pixels where a picture is laid out, in device
 // pixels where a ring is filled (each use says which).
-struct Caja {
-    int x = 0;
-    int y = 0;
-    int ancho = 0;
-    int alto = 0;
-    bool operator==(const Caja&) const = default;
-};
+using Caja = Rect;
 
 // Pip places on a face, in reading order: top row, centre, bottom row.
 enum Lugar { ArribaIzq, ArribaMedio, ArribaDer, Centro, AbajoIzq, AbajoMedio, AbajoDer };

@@ -1,0 +1,64 @@
+#include "vista/arrastre.h"
+
+#include "engine/juego.h"
+#include "vista/mando.h"
+#include "vista/tablero.h"
+
+namespace quindor::vista {
+
+Arrastre::Arrastre(const Juego& juego, Mando& mando, Frente& frente) : juego_(juego), mando_(mando), frente_(frente) {}
+
+void Arrastre::presionar(Punto p, bool otroBoton) {
+    if (activo() && otroBoton) return;
+    if (activo()) terminar();
+    if (!juego_.aceptaJugador()) return;
+    const int i = elementoEn(juego_.estado(), p);
+    if (i == 0) return;
+    manoSlot_ = (i + 1) / 2;
+    const Ficha& f = juego_.estado().Mano[manoSlot_];
+    icono_ = Icono{Puntero::Ficha, indiceCanonico(f.A, f.B)};
+    slotActual_ = -1;
+    frente_.puntero(icono_);
+    sobreSlot(slotEn(juego_.estado(), p, frente_));
+}
+
+void Arrastre::mover(Punto p, bool botones) {
+    if (!activo()) return;
+    if (!botones) {
+        terminar();
+        return;
+    }
+    sobreSlot(slotEn(juego_.estado(), p, frente_));
+}
+
+void Arrastre::sobreSlot(int s) {
+    if (s == slotActual_) return;
+    if (slotActual_ >= 0) icono_ = buff_;  // leaving: put back the tile's icon
+    slotActual_ = s;
+    if (s >= 0) {
+        buff_ = icono_;
+        icono_ = Icono{juego_.retro(manoSlot_, s) == Retro::Aceptar ? Puntero::Aceptar : Puntero::Rechazar, 0};
+    }
+    frente_.puntero(icono_);
+}
+
+void Arrastre::terminar() {
+    manoSlot_ = 0;
+    slotActual_ = -1;
+    icono_ = Icono{};
+    frente_.puntero(icono_);
+}
+
+void Arrastre::cancelar() { terminar(); }
+
+void Arrastre::soltar(Punto p, bool botones) {
+    if (!activo() || botones) return;
+    const int k = manoSlot_;
+    const int s = slotEn(juego_.estado(), p, frente_);
+    // The pointer is restored before the drop, which may open windows.
+    terminar();
+    if (s >= 0) mando_.soltar(k, s);
+    frente_.repintar();
+}
+
+}  // namespace quindor::vista

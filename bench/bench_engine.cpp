@@ -56,10 +56,7 @@ Estilo estiloDeNivel(int n) { return n == 1 ? Estilo::Facil : n == 2 ? Estilo::M
 
 bool comPuedeJugar(const Juego& j) {
     const auto fin = extremos(j.estado().linea);
-    if (!fin) return false;
-    for (int k = 1; k <= SlotsMano && j.estado().Mano_Com[k].A != Vacio; ++k)
-        if (fin->admite(j.estado().Mano_Com[k])) return true;
-    return false;
+    return fin && !jugables(j.estado().Mano_Com, *fin).empty();
 }
 
 // The player lays its first tile that fits, through the board's drop.

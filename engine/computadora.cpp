@@ -26,9 +26,7 @@ void Juego::Turno_Com() {
     for (;;) {
         const bool en = ingles();
         const auto fin = extremos(e_.linea);
-        std::vector<int> jugables;
-        for (int k = 1; fin && k <= SlotsMano && e_.Mano_Com[k].A != Vacio; ++k)
-            if (fin->admite(e_.Mano_Com[k])) jugables.push_back(k);
+        const std::vector<int> jugables = fin ? quindor::jugables(e_.Mano_Com, *fin) : std::vector<int>{};
 
         if (jugables.empty()) {
             if (Pedir_Com()) {
@@ -91,8 +89,7 @@ void Juego::Turno_Com() {
 }
 
 void Juego::Eliminar_Com(int pi) {
-    ++e_.Jugados[e_.Mano_Com[pi].A];
-    if (e_.Mano_Com[pi].B != e_.Mano_Com[pi].A) ++e_.Jugados[e_.Mano_Com[pi].B];
+    contarValores(e_.Jugados, e_.Mano_Com[pi]);
     const int n = cuantas(e_.Mano_Com);
     quitarDeMano(e_.Mano_Com, pi);
     e_.Com[n - 1].reset();

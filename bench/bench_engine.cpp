@@ -94,15 +94,17 @@ const std::vector<Juego>& posiciones() {
     return lista;
 }
 
-// Deal and start of a hand, as between two hands: fresh set, reseed, deal,
-// the opening tile laid and, when the player held it, the computer's reply.
+// Deal and start of a hand, through the start of a game: fresh totals and
+// sheet, cleared pictures, then fresh set, reseed, deal, the opening tile laid
+// and, when the player held it, the computer's reply. The deal is nearly all
+// of it: the rest is clearing a few small arrays.
 void BM_Reparto(benchmark::State& st) {
     Puertos& p = puertos();
     nivel(2);
     Juego j(p.almacen, p.azar, p.pantalla);
     j.iniciar();
     for (auto _ : st) {
-        j.Reiniciar();
+        j.iniciar();
         benchmark::DoNotOptimize(j.estado().Mano_Com);
     }
 }

@@ -2,7 +2,6 @@
 // declare a blocked game.
 #include <vector>
 
-#include "engine/entrada.h"
 #include "engine/juego.h"
 #include "engine/nivel.h"
 #include "engine/textos.h"
@@ -20,7 +19,6 @@ struct Contador {
 }  // namespace
 
 void Juego::Turno_Com() {
-    Entrada entrada(*this);
     Contador enTurno(enTurnoCom_);
     // A draw repeats the whole move, reading language, ends and hand afresh.
     for (;;) {

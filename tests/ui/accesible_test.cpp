@@ -210,15 +210,15 @@ TEST(Anuncio, EachKindOfMoveHasItsSentence) {
     const CasoAnuncio casos[] = {
         {"lay on the left",
          [&](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{1, 5}, {5, 6}}); },
-         [](Juego& j) { j.Turno_Com(); }, "La computadora puso 1-5 a la izquierda",
+         [](Juego& j) { prueba::turnoCom(j); }, "La computadora puso 1-5 a la izquierda",
          "The computer laid 1-5 on the left"},
         {"lay on the right",
          [&](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{4, 5}, {5, 6}}); },
-         [](Juego& j) { j.Turno_Com(); }, "La computadora puso 4-5 a la derecha",
+         [](Juego& j) { prueba::turnoCom(j); }, "La computadora puso 4-5 a la derecha",
          "The computer laid 4-5 on the right"},
         {"two draws, then a lay, with no refresh between",
          [&](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{5, 6}}); m.pedira({3, 3}); m.pedira({1, 2}); },
-         [](Juego& j) { j.Turno_Com(); },
+         [](Juego& j) { prueba::turnoCom(j); },
          "La computadora pidió una ficha. La computadora pidió una ficha. La computadora puso 1-2 a la izquierda",
          "The computer drew a tile. The computer drew a tile. The computer laid 1-2 on the left"},
         {"pass",
@@ -227,7 +227,7 @@ TEST(Anuncio, EachKindOfMoveHasItsSentence) {
              m.ponerManoCom({{5, 6}});
              prueba::armar(m.juego).Pedidas = PedidasMax;
          },
-         [](Juego& j) { j.Turno_Com(); }, "La computadora pasó", "The computer passed"},
+         [](Juego& j) { prueba::turnoCom(j); }, "La computadora pasó", "The computer passed"},
         {"the player's own lay",
          [&](prueba::Mesa& m) { abierta(m); m.ponerMano({{2, 4}, {0, 0}}); },
          [](Juego& j) { j.soltar(1, buscarLibres(j.estado().linea, Lado::Derecho)->interior); }, "", ""},

@@ -14,12 +14,12 @@ using namespace quindor;
 namespace {
 
 // The accessibility events the board sends about itself and its items.
-struct Suceso {
+struct EventoAccesible {
     QAccessible::Event tipo;
     QAccessible::Role rol;
     QString nombre;
 };
-std::vector<Suceso>* capturados = nullptr;
+std::vector<EventoAccesible>* capturados = nullptr;
 
 void capturar(QAccessibleEvent* ev) {
     if (!capturados) return;
@@ -29,7 +29,7 @@ void capturar(QAccessibleEvent* ev) {
 }
 
 struct Accesible : Teclas {
-    std::vector<Suceso> sucesos;
+    std::vector<EventoAccesible> sucesos;
 
     void SetUp() override {
         Teclas::SetUp();
@@ -44,7 +44,7 @@ struct Accesible : Teclas {
     QAccessibleInterface* arbol() const { return QAccessible::queryAccessibleInterface(tablero()); }
     QStringList nombres(QAccessible::Role rol) const {
         QStringList r;
-        for (const Suceso& s : sucesos)
+        for (const EventoAccesible& s : sucesos)
             if (s.tipo == QAccessible::NameChanged && s.rol == rol) r << s.nombre;
         return r;
     }
@@ -115,7 +115,7 @@ TEST_F(Accesible, BoardItemsAndFocusInBothLanguages) {
         EXPECT_EQ(t->child(7)->text(QAccessible::Name), "4-6");
         EXPECT_EQ(t->child(7)->text(QAccessible::Description), l.ingles ? "fits both ends" : "va a ambos extremos");
         bool creado = false;
-        for (const Suceso& s : sucesos) creado |= s.tipo == QAccessible::ObjectCreated && s.nombre == "4-6";
+        for (const EventoAccesible& s : sucesos) creado |= s.tipo == QAccessible::ObjectCreated && s.nombre == "4-6";
         EXPECT_TRUE(creado);
         EXPECT_EQ(nombres(QAccessible::StaticText),
                   QStringList{l.ingles ? "13 tiles left in the boneyard" : "Quedan 13 fichas en el pozo"});
@@ -170,7 +170,7 @@ TEST_F(Accesible, TheComputersMovesAreAnnouncedInBothLanguages) {
         // The first item now stands for 0-0 and says so; the second is gone.
         EXPECT_EQ(nombres(QAccessible::ListItem), QStringList{"0-0"});
         int quitadas = 0;
-        for (const Suceso& s : sucesos)
+        for (const EventoAccesible& s : sucesos)
             quitadas += s.tipo == QAccessible::ObjectDestroyed && s.rol == QAccessible::ListItem;
         EXPECT_EQ(quitadas, 1);
         esperarCom();
@@ -181,7 +181,7 @@ TEST_F(Accesible, TheComputersMovesAreAnnouncedInBothLanguages) {
         EXPECT_EQ(nombres(QAccessible::AlertMessage), esperados);
         EXPECT_EQ(accesible::ultimoAnuncio(*tablero()), esperados.back());
         int alertas = 0;
-        for (const Suceso& s : sucesos) alertas += s.tipo == QAccessible::Alert;
+        for (const EventoAccesible& s : sucesos) alertas += s.tipo == QAccessible::Alert;
         EXPECT_EQ(alertas, 2);
         // The notice of the draw is still shown, as before.
         EXPECT_EQ(contestadas, QStringList{v->windowTitle()});

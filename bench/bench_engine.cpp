@@ -56,10 +56,7 @@ Estilo estiloDeNivel(int n) { return n == 1 ? Estilo::Facil : n == 2 ? Estilo::M
 
 bool comPuedeJugar(const Juego& j) {
     const auto fin = extremos(j.estado().linea);
-    if (!fin) return false;
-    for (int k = 1; k <= SlotsMano && j.estado().Mano_Com[k].A != Vacio; ++k)
-        if (fin->admite(j.estado().Mano_Com[k])) return true;
-    return false;
+    return fin && !jugables(j.estado().Mano_Com, *fin).empty();
 }
 
 // The player lays its first tile that fits, through the board's drop.
@@ -97,15 +94,17 @@ const std::vector<Juego>& posiciones() {
     return lista;
 }
 
-// Deal and start of a hand, as between two hands: fresh set, reseed, deal,
-// the opening tile laid and, when the player held it, the computer's reply.
+// Deal and start of a hand, through the start of a game: fresh totals and
+// sheet, cleared pictures, then fresh set, reseed, deal, the opening tile laid
+// and, when the player held it, the computer's reply. The deal is nearly all
+// of it: the rest is clearing a few small arrays.
 void BM_Reparto(benchmark::State& st) {
     Puertos& p = puertos();
     nivel(2);
     Juego j(p.almacen, p.azar, p.pantalla);
     j.iniciar();
     for (auto _ : st) {
-        j.Reiniciar();
+        j.iniciar();
         benchmark::DoNotOptimize(j.estado().Mano_Com);
     }
 }

@@ -2,7 +2,6 @@
 // declare a blocked game.
 #include <vector>
 
-#include "engine/entrada.h"
 #include "engine/juego.h"
 #include "engine/nivel.h"
 #include "engine/textos.h"
@@ -20,15 +19,12 @@ struct Contador {
 }  // namespace
 
 void Juego::Turno_Com() {
-    Entrada entrada(*this);
     Contador enTurno(enTurnoCom_);
     // A draw repeats the whole move, reading language, ends and hand afresh.
     for (;;) {
         const bool en = ingles();
         const auto fin = extremos(e_.linea);
-        std::vector<int> jugables;
-        for (int k = 1; fin && k <= SlotsMano && e_.Mano_Com[k].A != Vacio; ++k)
-            if (fin->admite(e_.Mano_Com[k])) jugables.push_back(k);
+        const std::vector<int> jugables = fin ? quindor::jugables(e_.Mano_Com, *fin) : std::vector<int>{};
 
         if (jugables.empty()) {
             if (Pedir_Com()) {
@@ -91,8 +87,7 @@ void Juego::Turno_Com() {
 }
 
 void Juego::Eliminar_Com(int pi) {
-    ++e_.Jugados[e_.Mano_Com[pi].A];
-    if (e_.Mano_Com[pi].B != e_.Mano_Com[pi].A) ++e_.Jugados[e_.Mano_Com[pi].B];
+    contarValores(e_.Jugados, e_.Mano_Com[pi]);
     const int n = cuantas(e_.Mano_Com);
     quitarDeMano(e_.Mano_Com, pi);
     e_.Com[n - 1].reset();

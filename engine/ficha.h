@@ -41,6 +41,15 @@ constexpr int indiceCanonico(int a, int b) {
 // True when the tile shows the value on either half.
 constexpr bool encaja(const Ficha& f, int valor) { return f.A == valor || f.B == valor; }
 
+// Counts a tile in a tally of values 0..6: once under each value it shows, so
+// a double counts once. The one counting rule of Jugados (the tiles on the
+// line) and of a hand's own tally. Precondition: the tile is a real one.
+template <class Cuenta>
+constexpr void contarValores(std::array<Cuenta, 7>& cuentas, const Ficha& f) {
+    ++cuentas[f.A];
+    if (f.B != f.A) ++cuentas[f.B];
+}
+
 // The smallest slot 1..20 whose A is 7.
 int primeraLibre(const ManoFichas& mano);
 inline int cuantas(const ManoFichas& mano) { return primeraLibre(mano) - 1; }

@@ -77,8 +77,7 @@ std::vector<std::string> invariantes(const Juego& j) {
         }
         const int va = valorDe(a.Picture), vb = valorDe(b.Picture);
         ++lugares[indiceCanonico(std::min(va, vb), std::max(va, vb))];
-        ++enLinea[va];
-        if (vb != va) ++enLinea[vb];
+        contarValores(enLinea, Ficha{static_cast<std::uint8_t>(va), static_cast<std::uint8_t>(vb)});
         ++fichasLinea;
     }
     for (int k = 1; k <= TotalFichas; ++k)

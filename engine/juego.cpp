@@ -72,9 +72,9 @@ void Juego::crearCom(int k) { e_.Com[k - 1] = Elemento{leftMano(k), topManoCom(k
 void Juego::Command2() {
     e_.Jugados.fill(0);
     const Quien abrio = Primera();
-    const Pic izquierda = e_.linea.Jugada[0].Picture;
-    ++e_.Jugados[valorDe(izquierda)];
-    if (e_.linea.Jugada[1].Picture != izquierda) ++e_.Jugados[valorDe(e_.linea.Jugada[1].Picture)];
+    // The opening tile lies on slots 0 and 1, the only laid halves.
+    contarValores(e_.Jugados, Ficha{static_cast<std::uint8_t>(valorDe(e_.linea.Jugada[0].Picture)),
+                                    static_cast<std::uint8_t>(valorDe(e_.linea.Jugada[1].Picture))});
     e_.linea.Jugada[2].Picture = e_.linea.Jugada[4].Picture = Pic::Libre1;
     e_.linea.Jugada[3].Picture = e_.linea.Jugada[5].Picture = Pic::Libre2;
     for (int k = 1; k <= 7 && e_.Mano[k].A != Vacio; ++k) crearMano(k);

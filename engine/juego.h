@@ -65,14 +65,19 @@ struct Estado {
 
 // The game: its state and the operations of the rules.
 //
+// The public operations are the whole interface of a front-end: the entry
+// operations (marked "entry"), which are what a player can do, and const
+// queries. The steps of the rules they run (dealing a hand, the computer's
+// move, drawing, scoring) are private: a front-end cannot start a step out of
+// turn, and tests reach them only through an entry or the fixture builder.
+//
 // Every operation runs on the one UI thread. An operation may open windows
 // through the screen port (notices, message boxes, the score sheet, the
 // result window); each returns only once its window is closed, and while it
 // is open the hand-off tick may arrive (Timer1_Timer): the game turns it
-// away unless the hand-off is pending. Operations marked "entry" are the
-// ones the player's side calls; in Debug and sanitizer builds each entry
-// checks every rule of invariantes() when it returns, for games dealt by the
-// rules (positions made by the test fixture builder are not checked).
+// away unless the hand-off is pending. In Debug and sanitizer builds each
+// entry checks every rule of invariantes() when it returns, for games dealt
+// by the rules (positions made by the test fixture builder are not checked).
 class Juego {
 public:
     Juego(ajustes::Almacen& almacen, Azar& azar, Pantalla& pantalla);
@@ -85,25 +90,12 @@ public:
     // first hand; when the player holds the opening tile the computer replies
     // at once (which may open its notices). Safe to call again.
     void iniciar();
-    // The next hand: resets the line and the boneyard, deals and opens it.
-    void Reiniciar();
-    // Lays out a dealt hand and plays its opening; runs the computer's turn
-    // when the player opened. Precondition: a fresh deal on a fresh line.
-    void Command2();
-    // Places the opening tile (highest double, else highest tile) from
-    // whichever hand holds it and returns that side.
-    // Precondition: both hands hold seven tiles, the line is fresh.
-    Quien Primera();
 
     // ---- boneyard ----
     // Entry. The draw/pass button: draws while its caption offers a draw,
     // passes once it reads "Paso"/"Pass". Ignored while the player may not move.
     void Command1_Click();
-    // The player's draw; nothing once the twelve draws are taken.
-    void pedirJugador();
-    // The computer's draw: true when a tile was drawn, false when the
-    // boneyard is exhausted.
-    bool Pedir_Com();
+    // True while the button's caption offers a draw, in either language.
     bool botonPide() const;
     // Entry. The language switch translates the caption and keeps its mode,
     // whichever language the caption was in.
@@ -120,10 +112,6 @@ public:
     // move. May end the hand (score sheet, result window, next deal); else
     // starts the hand-off.
     bool soltar(int manoSlot, int s);
-    // Takes the tile at hand slot pi out of the player's hand and counts it
-    // on the line; true when that emptied the hand, which has then been
-    // scored and the next hand dealt. Precondition: pi holds a tile.
-    bool Eliminar(int pi);
     // Entry. The pass: refused with a message box while a tile fits; ends a
     // blocked hand after the computer's pass; else runs the computer's turn.
     void pasar();
@@ -131,25 +119,11 @@ public:
     // still pending, else does nothing (a late or repeated tick is harmless).
     void Timer1_Timer();
 
-    // ---- computer's turn ----
-    // The computer's whole move: lays a tile chosen by its level, or draws
-    // (notice) and looks again, or passes (notice), or declares the hand
-    // blocked. May end the hand.
-    void Turno_Com();
-    // The computer's counterpart of Eliminar; scores the hand when it empties.
-    void Eliminar_Com(int pi);
-
     // ---- scroll arrows ----
     // Entry. One scroll step: indice 0 ("->") or 1 ("<-").
     void Command3_Click(int indice);
 
     // ---- end of hand and game ----
-    // Ends the hand: reveals the computer's tiles, scores it unless told not
-    // to (score sheet, and result window when a total passes the limit),
-    // then deals and opens the next hand.
-    void SumarPuntos(Puntaje puntaje);
-    // Ends the game: the result window unless told not to, then fresh totals.
-    void Gano(Puntaje puntaje);
     // Entry. Ends the hand unscored, deals the next, resets totals and sheet;
     // a pending hand-off is dropped with its hand.
     void abandonar();
@@ -161,12 +135,52 @@ public:
     Pantalla& pantalla() { return pantalla_; }
 
 private:
-    friend struct prueba::Armado;  // builds test positions
+    friend struct prueba::Armado;  // builds test positions, runs a step alone
     class Entrada;                 // marks an entry operation, checks on leaving
 
+    // ---- game flow ----
+    // The next hand: resets the line and the boneyard, deals and opens it.
+    void Reiniciar();
+    // Lays out a dealt hand and plays its opening; runs the computer's turn
+    // when the player opened. Precondition: a fresh deal on a fresh line.
+    void Command2();
+    // Places the opening tile (highest double, else highest tile) from
+    // whichever hand holds it and returns that side.
+    // Precondition: both hands hold seven tiles, the line is fresh.
+    Quien Primera();
+
+    // ---- boneyard ----
+    // The player's draw; nothing once the twelve draws are taken.
+    void pedirJugador();
+    // The computer's draw: true when a tile was drawn, false when the
+    // boneyard is exhausted.
+    bool Pedir_Com();
     // Hides the next boneyard picture and puts a random undrawn tile in the
     // hand's first free slot, which it returns.
     int sacarDelPozo(ManoFichas& mano);
+
+    // ---- player's turn ----
+    // Takes the tile at hand slot pi out of the player's hand and counts it
+    // on the line; true when that emptied the hand, which has then been
+    // scored and the next hand dealt. Precondition: pi holds a tile.
+    bool Eliminar(int pi);
+
+    // ---- computer's turn ----
+    // The computer's whole move: lays a tile chosen by its level, or draws
+    // (notice) and looks again, or passes (notice), or declares the hand
+    // blocked. May end the hand.
+    void Turno_Com();
+    // The computer's counterpart of Eliminar; scores the hand when it empties.
+    void Eliminar_Com(int pi);
+
+    // ---- end of hand and game ----
+    // Ends the hand: reveals the computer's tiles, scores it unless told not
+    // to (score sheet, and result window when a total passes the limit),
+    // then deals and opens the next hand.
+    void SumarPuntos(Puntaje puntaje);
+    // Ends the game: the result window unless told not to, then fresh totals.
+    void Gano(Puntaje puntaje);
+
     // Adds an event to the record, with the counts after it.
     void anotar(Suceso s);
     void crearMano(int k);

@@ -35,8 +35,7 @@ bool Juego::soltar(int manoSlot, int s) {
 }
 
 bool Juego::Eliminar(int pi) {
-    ++e_.Jugados[e_.Mano[pi].A];
-    if (e_.Mano[pi].B != e_.Mano[pi].A) ++e_.Jugados[e_.Mano[pi].B];
+    contarValores(e_.Jugados, e_.Mano[pi]);
     const int n = cuantas(e_.Mano);
     quitarDeMano(e_.Mano, pi);
     // The pictures follow the tiles up one slot; the last slot's go.
@@ -51,12 +50,9 @@ bool Juego::Eliminar(int pi) {
 void Juego::pasar() {
     Entrada entrada(*this);
     if (!aceptaJugador()) return;
-    const auto fin = extremos(e_.linea);
-    for (int k = 1; fin && k <= SlotsMano && e_.Mano[k].A != Vacio; ++k) {
-        if (fin->admite(e_.Mano[k])) {
-            pantalla_.caja(textos::TieneFichas.en_idioma(ingles()), Caja::OkExclamacion);
-            return;
-        }
+    if (const auto fin = extremos(e_.linea); fin && !jugables(e_.Mano, *fin).empty()) {
+        pantalla_.caja(textos::TieneFichas.en_idioma(ingles()), Caja::OkExclamacion);
+        return;
     }
     if (e_.Pasaron == -1) {
         anotar({.hecho = Hecho::Ahogado, .quien = Quien::Jugador});

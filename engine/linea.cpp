@@ -25,6 +25,13 @@ std::optional<Extremos> extremos(const Linea& linea) {
     return Extremos{*izquierdo, *derecho};
 }
 
+std::vector<int> jugables(const ManoFichas& mano, const Extremos& fin) {
+    std::vector<int> slots;
+    for (int k = 1; k <= SlotsMano && mano[k].A != Vacio; ++k)
+        if (fin.admite(mano[k])) slots.push_back(k);
+    return slots;
+}
+
 void Linea::reiniciar() {
     Jugada.resize(6);
     X1 = X2 = DivisorInicial;

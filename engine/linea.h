@@ -87,6 +87,10 @@ struct Extremos {
     bool admite(const Ficha& f) const { return encaja(f, izquierdo.valor) || encaja(f, derecho.valor); }
 };
 
+// The hand slots, ascending, of the tiles that fit either end: the tiles a
+// side may lay. Empty when none fits, which is when a side must draw or pass.
+std::vector<int> jugables(const ManoFichas& mano, const Extremos& fin);
+
 // The first slot of that side whose tag begins with "Ultimo".
 std::optional<Extremo> buscarExtremo(const Linea& linea, Lado lado);
 // Both ends, or nothing when either is missing.

@@ -13,10 +13,7 @@ int facil(std::size_t n, Azar& azar) {
 
 std::array<int, 7> cuentasPropias(const ManoFichas& mano) {
     std::array<int, 7> c{};
-    for (int k = 1; k <= SlotsMano && mano[k].A != Vacio; ++k) {
-        ++c[mano[k].A];
-        if (mano[k].B != mano[k].A) ++c[mano[k].B];
-    }
+    for (int k = 1; k <= SlotsMano && mano[k].A != Vacio; ++k) contarValores(c, mano[k]);
     return c;
 }
 

@@ -21,9 +21,7 @@ void jugarTurno(Juego& juego, Estilo estilo, Azar& azar) {
     const Estado& e = juego.estado();
     const auto fin = extremos(e.linea);
     if (!fin) return;
-    std::vector<int> jugables;
-    for (int k = 1; k <= SlotsMano && e.Mano[k].A != Vacio; ++k)
-        if (fin->admite(e.Mano[k])) jugables.push_back(k);
+    const std::vector<int> jugables = quindor::jugables(e.Mano, *fin);
 
     if (jugables.empty()) {
         juego.Command1_Click();  // draws while the button offers it, then passes

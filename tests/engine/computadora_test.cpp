@@ -32,7 +32,7 @@ TEST_F(TurnoCom, LayingTable) {
         m.ponerManoCom({c.ficha, {0, 0}});
         const auto par = *buscarLibres(m.juego.estado().linea, c.lado);
         const int viejo = buscarExtremo(m.juego.estado().linea, c.lado)->slot;
-        m.juego.Turno_Com();
+        prueba::turnoCom(m.juego);
         const auto& s = m.juego.estado().linea.Jugada;
         EXPECT_EQ(s[par.interior].Picture, cara(c.adentro)) << c.L << c.R;
         EXPECT_EQ(s[par.exterior].Picture, cara(c.afuera)) << c.L << c.R;
@@ -68,7 +68,7 @@ TEST_F(TurnoCom, ScrollsTheNewTileIntoView) {
         m.ponerManoCom({{2, 3}, {0, 0}});
         for (int i = 0; i < std::abs(c.pasos); ++i) m.juego.Command3_Click(c.pasos > 0 ? 1 : 0);
         const int viejo = buscarExtremo(m.juego.estado().linea, c.lado)->slot;
-        m.juego.Turno_Com();
+        prueba::turnoCom(m.juego);
         EXPECT_EQ(m.juego.estado().linea.Jugada[viejo].Left, c.leftDespues) << c.pasos;
     }
 }
@@ -79,7 +79,7 @@ TEST_F(TurnoCom, DrawsWithANoticeUntilATileFits) {
     m.pedira({5, 5});
     m.pedira({4, 5});
     m.pedira({1, 2});
-    j.Turno_Com();
+    prueba::turnoCom(j);
     EXPECT_EQ(m.pantalla.avisos, std::vector<std::string>(3, "Pido una ficha"));
     EXPECT_EQ(j.estado().Pedidas, 3);
     EXPECT_FALSE(j.estado().Quedan[2]);
@@ -89,10 +89,12 @@ TEST_F(TurnoCom, DrawsWithANoticeUntilATileFits) {
     EXPECT_EQ(j.estado().Pasaron, 0);
 }
 
-TEST_F(TurnoCom, EliminarComRemovesTheLastBack) {
-    m.ponerManoCom({{0, 1}, {2, 3}, {4, 4}});
+TEST_F(TurnoCom, ALayRemovesTheLastBackAndCountsTheTile) {
+    m.ponerExtremos(0, 5);
+    m.ponerManoCom({{0, 1}, {2, 3}, {4, 4}});  // only 0-1 fits
     prueba::armar(j).Jugados.fill(0);
-    j.Eliminar_Com(1);
+    prueba::turnoCom(j);
+    ASSERT_EQ(j.estado().linea.UltJugada, 7) << "the computer laid a tile";
     EXPECT_EQ(j.estado().Mano_Com[1].A, 2);
     EXPECT_EQ(j.estado().Mano_Com[2].A, 4);
     EXPECT_EQ(j.estado().Mano_Com[3].A, Vacio);
@@ -104,31 +106,37 @@ TEST_F(TurnoCom, EliminarComRemovesTheLastBack) {
 
 TEST(Boneyard, TwelveDrawsAcrossBothSidesThenPass) {
     Mesa m;
-    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    // The computer opens with 6-6 and holds no other 6.
+    m.guion(prueba::JugadorSinDobles, {{6, 6}, {0, 3}, {1, 4}, {2, 5}, {0, 5}, {2, 3}, {3, 4}});
     m.juego.iniciar();
     m.almacen.valores["Idioma"] = "1";
     Juego& j = m.juego;
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(j.Pedir_Com());
-    }
-    EXPECT_EQ(j.estado().Com[10]->Left, 8);   // slot 11: second row, first column
-    EXPECT_EQ(j.estado().Com[10]->Top, 47);
-    for (int i = 0; i < 7; ++i) {
+    for (const Par& f : std::vector<Par>{{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {0, 0}}) {
         EXPECT_TRUE(j.botonPide());
+        m.pedira(f);
         j.Command1_Click();
     }
-    EXPECT_EQ(j.estado().Pedidas, 12);
-    EXPECT_EQ(j.estado().Boton, "Pass");
-    EXPECT_EQ(j.estado().Image2[21]->Left, 8);
+    EXPECT_EQ(j.estado().Pedidas, 7);
+    EXPECT_EQ(j.estado().Image2[21]->Left, 8);  // slot 11: second row, first column
     EXPECT_EQ(j.estado().Image2[22]->Left, 28);
     EXPECT_EQ(j.estado().Image2[22]->Top, 270);
+
+    // Nothing fits the 6-6 ends: the computer draws the last five, then its
+    // draw is refused and it passes.
+    for (const Par& f : std::vector<Par>{{1, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 4}}) m.pedira(f);
+    prueba::turnoCom(j);
+    std::vector<std::string> avisos(5, "I take a piece");
+    avisos.push_back("I Pass");
+    EXPECT_EQ(m.pantalla.avisos, avisos);
+    EXPECT_EQ(j.estado().Pedidas, 12);
+    EXPECT_EQ(j.estado().Boton, "Pass");
+    EXPECT_EQ(cuantas(j.estado().Mano_Com), 11);  // the refused draw added nothing
+    EXPECT_EQ(j.estado().Com[10]->Left, 8);       // slot 11: second row, first column
+    EXPECT_EQ(j.estado().Com[10]->Top, 47);
+    EXPECT_FALSE(j.estado().Com[11].has_value());
     for (int i = 0; i < 12; ++i) EXPECT_FALSE(j.estado().Quedan[i]) << i;
     EXPECT_TRUE(j.estado().Quedan[12] && j.estado().Quedan[13]);
-
-    const auto antes = j.estado().Mano_Com;
-    EXPECT_FALSE(j.Pedir_Com());
-    EXPECT_EQ(j.estado().Pedidas, 12);
-    EXPECT_EQ(cuantas(j.estado().Mano_Com), cuantas(antes));
+    EXPECT_EQ(j.estado().Pasaron, -1);
     EXPECT_TRUE(invariantes(j).empty());
 }
 

@@ -147,3 +147,47 @@ TEST(Scroll, ResetRestoresStartingLayout) {
     EXPECT_FALSE(l.Command3[0] || l.Command3[1]);
     comprobar(l, {{0, 247, 128, cara(3), "Ultimo4"}, {5, 288, 149, cara(3), "Libres"}});
 }
+
+TEST(Jugables, TheHandSlotsOfTheTilesThatFitEitherEnd) {
+    struct Caso {
+        const char* nombre;
+        int izquierdo, derecho;
+        std::vector<std::pair<int, int>> mano;
+        std::vector<int> esperadas;
+    };
+    const Caso casos[] = {
+        {"each end by either half", 3, 5, {{1, 3}, {0, 2}, {5, 6}, {3, 4}, {4, 4}}, {1, 3, 4}},
+        {"a tile fitting both ends once", 2, 4, {{2, 4}, {0, 1}}, {1}},
+        {"a double", 6, 6, {{0, 1}, {6, 6}}, {2}},
+        {"none fits", 0, 6, {{1, 2}, {3, 4}, {5, 5}}, {}},
+        {"an empty hand", 1, 2, {}, {}},
+    };
+    for (const auto& c : casos) {
+        ManoFichas mano{};
+        int k = 0;
+        for (auto [a, b] : c.mano) mano[++k] = f(a, b);
+        const auto fin = extremos(abierta(c.izquierdo, c.derecho));
+        ASSERT_TRUE(fin.has_value()) << c.nombre;
+        EXPECT_EQ(jugables(mano, *fin), c.esperadas) << c.nombre;
+    }
+}
+
+TEST(Jugables, TheLastSlotIsRead) {
+    // 19 tiles is the most a hand holds: the walk reaches slot 19.
+    ManoFichas mano{};
+    for (int k = 1; k <= 18; ++k) mano[k] = f(0, 0);
+    mano[19] = f(1, 4);
+    const auto fin = *extremos(abierta(4, 5));
+    EXPECT_EQ(jugables(mano, fin), std::vector<int>{19});
+}
+
+TEST(ContarValores, ATileCountsOnceUnderEachValueItShows) {
+    std::array<std::uint8_t, 7> jugados{};
+    contarValores(jugados, f(2, 5));
+    contarValores(jugados, f(3, 3));
+    contarValores(jugados, f(0, 5));
+    EXPECT_EQ(jugados, (std::array<std::uint8_t, 7>{1, 0, 1, 1, 0, 2, 0}));
+    std::array<int, 7> propias{};
+    contarValores(propias, f(6, 6));
+    EXPECT_EQ(propias, (std::array<int, 7>{0, 0, 0, 0, 0, 0, 1}));
+}

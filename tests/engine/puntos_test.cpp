@@ -113,7 +113,8 @@ TEST(FinDeMano, VerdictsOfGano) {
         Mesa m;
         prueba::armar(m.juego).hoja.Label4 = {c.p1, c.com};
         prueba::armar(m.juego).hoja.Ronda = 4;
-        m.juego.Gano(Puntaje::Puntuar);
+        // The end-of-game step alone: no hand leads to a tie above the limit.
+        prueba::Armado::gano(m.juego, Puntaje::Puntuar);
         ASSERT_EQ(m.pantalla.resultados.size(), 1u);
         EXPECT_EQ(m.pantalla.resultados[0].gano, c.gano);
         EXPECT_EQ(m.pantalla.resultados[0].marcador, std::string(c.p1) + " - " + c.com);

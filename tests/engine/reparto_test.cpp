@@ -83,7 +83,7 @@ TEST(Reparto, StartOfHandClearsPasaronAndKeepsOtherCounters) {
     prueba::armar(m.juego).Pasaron = -1;
     prueba::armar(m.juego).Pedidas = 3;
     m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
-    m.juego.Reiniciar();
+    m.juego.abandonar();  // ends the hand unscored and deals the next
     EXPECT_EQ(m.juego.estado().Pasaron, 0);
     EXPECT_EQ(m.juego.estado().Pedidas, 0);
     EXPECT_EQ(m.juego.estado().linea.UltJugada, 5);

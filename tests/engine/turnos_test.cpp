@@ -29,7 +29,9 @@ TEST(Apertura, WhoHoldsTheOpeningTile) {
         m.guion(c.jugador, c.com);
         SCOPED_TRACE(c.nombre);
         Repartir(prueba::armar(m.juego).Fichas, prueba::armar(m.juego).Mano, prueba::armar(m.juego).Mano_Com, m.azar);
-        const Quien abrio = m.juego.Primera();
+        // The opening alone: when the player opens, the computer's reply
+        // follows at once in a game and would move an end.
+        const Quien abrio = prueba::Armado::primera(m.juego);
         EXPECT_EQ(m.juego.estado().linea.Jugada[0].Picture, cara(c.izquierda));
         EXPECT_EQ(m.juego.estado().linea.Jugada[1].Picture, cara(c.derecha));
         EXPECT_EQ(m.juego.estado().linea.Jugada[0].Tag, "Ultimo" + std::to_string(c.izquierda));
@@ -149,9 +151,12 @@ TEST_F(Abierta, DroppingTheLastTileScoresAtOnce) {
     EXPECT_EQ(j.estado().linea.UltJugada, 5);
 }
 
-TEST_F(Abierta, EliminarShiftsPicturesOfLaterTiles) {
+TEST_F(Abierta, LayingShiftsPicturesOfLaterTiles) {
+    m.ponerExtremos(0, 6);
     m.ponerMano({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 1}});
-    EXPECT_FALSE(j.Eliminar(1));
+    ASSERT_TRUE(j.soltar(1, slotsDe(Lado::Izquierdo, false)));
+    EXPECT_EQ(m.pantalla.hojas, 0);  // the hand goes on: the hand-off starts
+    EXPECT_TRUE(j.estado().Timer1Activo);
     EXPECT_EQ(cuantas(j.estado().Mano), 7);
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(j.estado().Image2[2 * k - 1]->Picture, cara(j.estado().Mano[k].A));
@@ -227,7 +232,7 @@ TEST(Computadora, PassSetsPasaronBeforeItsNotice) {
     for (int i = 0; i < PedidasMax; ++i) prueba::armar(j).Quedan[i] = false;
     for (int k = 2; k <= 7; ++k) prueba::armar(j).Mano_Com[k] = Ficha{};  // only 0-3 left: fits no 6
     prueba::armar(j).Mano_Com[1] = Ficha{0, 3, 1};
-    j.Turno_Com();
+    prueba::turnoCom(j);
     ASSERT_EQ(pantalla.avisos, std::vector<std::string>{"Paso"});
     EXPECT_EQ(pantalla.pasaron, std::vector<int>{-1});
     EXPECT_EQ(pantalla.hojas, 0);
@@ -273,7 +278,7 @@ TEST_F(Abierta, TheComputerLaysNothingOnASideWithoutAFreePair) {
     prueba::armar(j).linea.Jugada[par.interior].Tag.clear();
     prueba::armar(j).linea.Jugada[par.exterior].Tag.clear();
     const auto antes = j.estado().linea.Jugada.size();
-    j.Turno_Com();
+    prueba::turnoCom(j);
     EXPECT_EQ(j.estado().linea.Jugada.size(), antes);
     EXPECT_EQ(cuantas(j.estado().Mano_Com), 2);
     EXPECT_FALSE(m.pantalla.espera);

@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# The game under a real screen reader. Starts a virtual X server, a private
+# D-Bus session bus, the accessibility bus and Orca, then opens the game on
+# the fixed deal of quindor_lector, once in Spanish and once in English, plays
+# a few moves by keys and checks what Orca said after each one (the
+# "SPEECH OUTPUT" lines of its debug log). Everything it starts it stops on
+# exit, failed or not; nothing outside its own temporary folder is written, so
+# the user's Orca and game settings are never touched.
+#
+#   tests/lector/orca.sh BUILD_DIR
+#
+# LECTOR_VOZ=1 sends Orca's speech through speech-dispatcher to espeak-ng as
+# well; by default it goes to the debug log only, which is all the checks read.
+# LECTOR_GUARDAR=DIR keeps Orca's whole debug log in DIR after the run.
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1/tests/quindor_lector" ]; then
+    echo "usage: $0 BUILD_DIR (with tests/quindor_lector built)" >&2
+    exit 2
+fi
+programa=$(cd "$1" && pwd)/tests/quindor_lector
+aqui=$(cd "$(dirname "$0")" && pwd)
+for orden in Xvfb xdotool dbus-daemon orca; do
+    command -v "$orden" >/dev/null || { echo "$0: $orden is not installed (scripts/deps.sh)" >&2; exit 2; }
+done
+lanzador=/usr/libexec/at-spi-bus-launcher
+[ -x "$lanzador" ] || { echo "$0: $lanzador is missing (at-spi2-core)" >&2; exit 2; }
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quindor-lector.XXXXXX")
+registro=$tmp/orca.log
+pids=()   # what this script started, in order; stopped in reverse
+
+# Every process started here gets this variable, and so do those the buses
+# start on demand (the registry daemon; speech-dispatcher, which detaches from
+# its parent). Cleaning up ends the processes started here by their ids, then
+# any process still carrying this run's value: nobody else's. The script itself
+# does not carry it, so neither do its subshells.
+marcador=QUINDOR_LECTOR_RUN=$tmp
+
+# Processes whose environment holds this run's marker.
+marcados() {
+    local e p
+    for e in /proc/[0-9]*/environ; do
+        p=${e#/proc/}
+        p=${p%/environ}
+        grep -qzxF "$marcador" 2>/dev/null "$e" && echo "$p"
+    done
+    return 0
+}
+
+parar() {  # pid: TERM, then KILL after a bounded wait
+    local p=$1 i
+    kill -TERM "$p" 2>/dev/null || return 0
+    for ((i = 0; i < 30; i++)); do
+        kill -0 "$p" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$p" 2>/dev/null || true
+}
+
+limpiar() {
+    local estado=$? i p
+    set +e
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do parar "${pids[i]}"; done
+    for p in $(marcados); do parar "$p"; done
+    wait 2>/dev/null
+    if [ -n "${LECTOR_GUARDAR:-}" ] && [ -f "$registro" ]; then
+        mkdir -p "$LECTOR_GUARDAR" && cp "$registro" "$LECTOR_GUARDAR/orca.log"
+    fi
+    rm -rf -- "$tmp"
+    exit "$estado"
+}
+trap limpiar EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# A poll with a deadline: runs the command every tenth of a second until it
+# succeeds or the seconds run out.
+hasta() {  # seconds, command...
+    local limite=$(($(date +%s%N) + $1 * 1000000000))
+    shift
+    until "$@"; do
+        (($(date +%s%N) < limite)) || return 1
+        sleep 0.1
+    done
+}
+
+# A private home and XDG folders: Orca's and the game's settings, caches and
+# sockets all live under the temporary folder.
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/runtime" "$tmp/orca"
+chmod 700 "$tmp/runtime"
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data XDG_CACHE_HOME=$tmp/cache
+export XDG_RUNTIME_DIR=$tmp/runtime
+# GSettings (Orca turns the desktop's screen-reader key on) kept in memory.
+export GSETTINGS_BACKEND=memory
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY 2>/dev/null || true
+
+# The X server: -displayfd picks a free display and writes its number.
+env "$marcador" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.err" &
+pids+=($!)
+hasta 15 grep -q '[0-9]' "$tmp/display" || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.err" >&2; exit 1; }
+export DISPLAY=:$(tr -dc 0-9 <"$tmp/display")
+
+# The session bus, on a socket of its own.
+env "$marcador" dbus-daemon --session --nofork --address="unix:path=$tmp/bus" --print-address=3 3>"$tmp/bus.address" &
+pids+=($!)
+hasta 10 grep -q unix "$tmp/bus.address" || { echo "dbus-daemon did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/bus
+
+# The accessibility bus: the launcher owns org.a11y.Bus on the session bus and
+# starts the accessibility bus and its registry.
+env "$marcador" "$lanzador" --launch-immediately 2>"$tmp/atspi.err" &
+pids+=($!)
+# Asked without starting it: a call to the name would have the session bus
+# start a second launcher while the first is still claiming it.
+bus_a11y() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+hasta 15 bus_a11y || { echo "the accessibility bus did not start:" >&2; cat "$tmp/atspi.err" >&2; exit 1; }
+
+# Orca with its preferences in the temporary folder and no windows of its own.
+opciones_orca=(-u "$tmp/orca" --debug-file="$registro" -d braille)
+[ "${LECTOR_VOZ:-0}" = 1 ] || opciones_orca+=(-d speech)
+env "$marcador" PYTHONPATH="$aqui" QUINDOR_LECTOR_LOG="$registro" \
+    orca "${opciones_orca[@]}" >"$tmp/orca.out" 2>&1 &
+pids+=($!)
+# Orca is ready once it has registered its event listeners on the registry.
+hasta 30 grep -q "ORCA: ATSPI registry initialized" "$registro" 2>/dev/null ||
+    { echo "Orca did not start:" >&2; tail -n 20 "$tmp/orca.out" "$registro" >&2; exit 1; }
+
+fallos=0
+marca=0   # the log's line count when the current step began
+
+# What Orca said since the step began, one utterance a line.
+dicho() {
+    tail -n +"$((marca + 1))" "$registro" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)'.*/\1/p" | sed '/^$/d'
+}
+dijo() { dicho | grep -qF -- "$1"; }
+
+paso() {  # the step's name; marks the log
+    marca=$(wc -l <"$registro")
+    echo "-- $1"
+}
+
+# Waits for Orca to say each text (a fixed string within one utterance), then
+# prints what it said in the step. A text not said within the deadline is a
+# failure, reported with everything Orca did say.
+espera() {  # texts...
+    local t ok=1
+    for t in "$@"; do
+        if ! hasta 6 dijo "$t"; then
+            echo "FAIL: Orca did not say \"$t\"" >&2
+            ok=0
+        fi
+    done
+    # Lets the rest of the step's speech arrive before it is shown: a poll
+    # that ends once the log has stopped growing for half a second.
+    local n=-1 m
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        m=$(wc -l <"$registro")
+        [ "$m" = "$n" ] && break
+        n=$m
+        sleep 0.5
+    done
+    dicho | sed 's/^/   Orca: /'
+    ((ok)) || fallos=$((fallos + 1))
+}
+
+tecla() { xdotool key --clearmodifiers "$@"; }
+
+jugar() {  # language: 0 Spanish, 1 English
+    local idioma=$1
+    local -A t
+    if [ "$idioma" = 0 ]; then
+        t=([titulo]="Quindor para Windows" [va]="va a ambos extremos" [noVa]="no se puede jugar"
+           [derecho]="extremo derecho 6" [com]="La computadora puso" [pregunta]="¿Abandonar el juego actual?"
+           [mano]="Mano nueva")
+    else
+        t=([titulo]="Quindor for Windows" [va]="fits both ends" [noVa]="does not fit"
+           [derecho]="right end 6" [com]="The computer laid" [pregunta]="Terminate current game?"
+           [mano]="New hand")
+    fi
+    echo "== $([ "$idioma" = 0 ] && echo Spanish || echo English)"
+    rm -rf "$XDG_CONFIG_HOME/Quindor"
+    mkdir -p "$XDG_CONFIG_HOME/Quindor"
+    printf '[Opciones]\nIdioma=%s\n' "$idioma" >"$XDG_CONFIG_HOME/Quindor/Quindor.conf"
+
+    paso "the window opens and takes the focus"
+    env "$marcador" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+        "$programa" >"$tmp/juego.out" 2>&1 &
+    local juego=$!
+    pids+=("$juego")
+    local ventana
+    ventana=$(timeout 20 xdotool search --sync --onlyvisible --pid "$juego" | head -1) ||
+        { echo "the game's window did not show" >&2; cat "$tmp/juego.out" >&2; exit 1; }
+    xdotool windowfocus --sync "$ventana"
+    # Orca has attached to the game once it speaks the window it was given.
+    espera "${t[titulo]}"
+
+    paso "Tab to the pass button, Shift+Tab back onto the board: the selected tile"
+    tecla Tab
+    hasta 6 dijo "" || true
+    paso "Shift+Tab back onto the board: the selected tile"
+    tecla shift+Tab
+    espera "3-5"
+
+    paso "Right: the next tile and where it goes"
+    tecla Right
+    espera "4-6" "${t[va]}"
+
+    paso "Enter lifts 4-6 (it fits both ends), Right picks the right end"
+    tecla Return
+    tecla Right
+    espera "${t[derecho]}"
+
+    paso "Enter lays it; the computer replies; the second place now holds 0-1"
+    tecla Return
+    espera "${t[com]}" "0-1"
+
+    paso "F2: the new-game question"
+    tecla F2
+    espera "${t[pregunta]}"
+
+    paso "Enter answers Yes: a new hand"
+    tecla Return
+    espera "${t[mano]}"
+
+    parar "$juego"
+    unset 'pids[-1]'
+}
+
+jugar 0
+jugar 1
+
+if ((fallos)); then
+    echo "lector: $fallos step(s) failed" >&2
+    exit 1
+fi
+echo "lector: all steps passed"

@@ -54,7 +54,9 @@ void Juego::Reiniciar() {
 }
 
 void Juego::anotar(Suceso s) {
-    s.fichasCom = cuantas(e_.Mano_Com);
+    // A lay is recorded before its tile leaves the hand, since leaving may
+    // end the hand and record that: the count is the one after the lay.
+    s.fichasCom = cuantas(e_.Mano_Com) - (s.hecho == Hecho::Puso && s.quien == Quien::Com ? 1 : 0);
     s.pozo = static_cast<int>(std::count(e_.Quedan.begin(), e_.Quedan.end(), true));
     e_.relato.anotar(s);
 }

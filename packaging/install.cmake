@@ -18,6 +18,14 @@ set(QUINDOR_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(_quindor_pkg_src "${CMAKE_CURRENT_LIST_DIR}")
 set(_quindor_pkg_out "${CMAKE_BINARY_DIR}/packaging")
 
+# --- Windows icon ----------------------------------------------------------
+
+# quindor_ico writes quindor.ico (quindor_ico <file>) from the window icon's
+# drawing in plain C++, with no display and no toolkit: the Windows build runs
+# this host tool and embeds the file it writes.
+add_executable(quindor_ico "${_quindor_pkg_src}/ico.cpp")
+target_link_libraries(quindor_ico PRIVATE quindor_vista)
+
 # --- Icons -----------------------------------------------------------------
 
 find_package(Qt6 QUIET COMPONENTS Svg)

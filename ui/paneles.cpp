@@ -67,9 +67,13 @@ PanelTotales::PanelTotales(QWidget* padre) : QFrame(padre) {
     for (int i = 0; i < 2; ++i) totales_[i]->setObjectName(QStringLiteral("Label4(%1)").arg(i));
 }
 
-void PanelTotales::mostrar(const QString& jugador, const QString& com) {
+void PanelTotales::mostrar(const QString& jugador, const QString& com, bool ingles) {
     totales_[0]->setText(jugador);
     totales_[1]->setText(com);
+    // "P1:" and "Com:" beside a number read as nothing: each total is named
+    // with whose it is.
+    totales_[0]->setAccessibleName(qs(textos::TotalJugador, ingles).arg(jugador));
+    totales_[1]->setAccessibleName(qs(textos::TotalComNombre, ingles).arg(com));
 }
 
 }  // namespace quindor

@@ -50,7 +50,8 @@ class PanelTotales : public QFrame {
     Q_OBJECT
 public:
     explicit PanelTotales(QWidget* padre);
-    void mostrar(const QString& jugador, const QString& com);
+    // The totals as texts; ingles picks the language of their spoken names.
+    void mostrar(const QString& jugador, const QString& com, bool ingles);
 
 private:
     QLabel* totales_[2];

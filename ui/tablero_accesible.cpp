@@ -1,14 +1,17 @@
 #include "ui/tablero_accesible.h"
 
-#include <QStringList>
+#include <QEvent>
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "engine/juego.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
+#include "vista/anuncio.h"
+#include "vista/texto.h"
 
 namespace quindor {
 
@@ -18,34 +21,6 @@ namespace {
 
 constexpr int AnchoFicha = 40;
 constexpr int Medio = 20;
-
-bool mismaMano(const Foto& antes, const Foto& despues) {
-    // Within a hand slots are only added and laid slots never change, the
-    // draws only grow, and the player's hand gains only the tiles drawn.
-    if (antes.casillas.empty() || despues.casillas.size() < antes.casillas.size()) return false;
-    if (despues.pedidas < antes.pedidas) return false;
-    for (std::size_t i = 0; i < antes.casillas.size(); ++i)
-        if (!antes.casillas[i].libre && antes.casillas[i].pic != despues.casillas[i].pic) return false;
-    const auto nuevas = std::count_if(despues.fichas.begin(), despues.fichas.end(), [&](const auto& f) {
-        return std::find(antes.fichas.begin(), antes.fichas.end(), f) == antes.fichas.end();
-    });
-    return nuevas <= despues.pedidas - antes.pedidas;
-}
-
-// The position of a fresh hand after its opening tile, before any reply.
-Foto apertura(const Foto& despues, bool comAbrio) {
-    Foto f;
-    f.casillas.assign(despues.casillas.begin(), despues.casillas.begin() + 2);
-    f.casillas.push_back({Pic::Libre1, true});
-    f.casillas.push_back({Pic::Libre2, true});
-    f.casillas.push_back({Pic::Libre1, true});
-    f.casillas.push_back({Pic::Libre2, true});
-    f.libres[0] = ParLibre{3, 2};
-    f.libres[1] = ParLibre{4, 5};
-    f.mano = despues.mano;
-    f.com = 7 - (comAbrio ? 1 : 0);
-    return f;
-}
 
 QString nombreExtremo(const Juego& juego, Lado lado, bool ingles) {
     const auto e = buscarExtremo(juego.estado().linea, lado);
@@ -57,19 +32,29 @@ QString cuenta(const textos::Par& una, const textos::Par& varias, int n, bool in
     return n == 1 ? qs(una, ingles) : qs(varias, ingles).arg(n);
 }
 
-// The state kept per board: the last position compared, the announcement,
-// and the names last sent for the fixed items. A child of the board, found
-// by its name.
+// The state kept per board: how far the game's record has been told, the
+// last announcement, the names last sent for the fixed items, the tiles last
+// in the hand with their descriptions, and the item the focus was last sent
+// to. A child of the board, found by its name.
 const QString NombreRelato = QStringLiteral("quindor-relato-accesible");
 
 class Relato : public QObject {
 public:
     explicit Relato(Tablero* tablero) : QObject(tablero) { setObjectName(NombreRelato); }
-    Foto foto;
+    std::uint64_t contado = 0;  // the record's events before this number are told
     QString anuncio;
     std::array<QString, TableroAccesible::Fijos> nombres;
-    std::vector<std::pair<QString, QString>> fichas;  // name and description per hand slot
+    std::map<int, QString> fichas;  // set index -> description, for the tiles in hand
+    QAccessible::Id foco = 0;
 };
+
+// The hand slot (1-based) holding the tile with set index k, or 0.
+int slotDe(const Juego& juego, int k) {
+    const auto& mano = juego.estado().Mano;
+    for (int j = 1; j < SlotsMano && mano[j].A != Vacio; ++j)
+        if (indiceCanonico(mano[j].A, mano[j].B) == k) return j;
+    return 0;
+}
 
 Relato* buscarRelato(const Tablero& tablero) {
     return static_cast<Relato*>(tablero.findChild<QObject*>(NombreRelato, Qt::FindDirectChildrenOnly));
@@ -82,12 +67,14 @@ public:
     Elemento(Tablero* tablero, TableroAccesible::Tipo tipo, int k) : tablero_(tablero), tipo_(tipo), k_(k) {}
 
     // An item lives as long as its board, so that the removal of a tile's
-    // item can still be told; a tile item beyond the hand reads empty.
+    // item can still be told; a tile no longer in the hand reads empty.
     bool isValid() const override { return !tablero_.isNull(); }
     bool presente() const {
         if (!tablero_) return false;
-        return tipo_ != TableroAccesible::Tipo::Ficha || k_ <= cuantas(tablero_->juego().estado().Mano);
+        return tipo_ != TableroAccesible::Tipo::Ficha || slot() != 0;
     }
+    // The hand slot of a tile's item, 0 when the tile is not in the hand.
+    int slot() const { return slotDe(tablero_->juego(), k_); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return padre() ? padre()->window() : nullptr; }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
@@ -95,10 +82,26 @@ public:
     }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return padre(); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* parent() const override {
+        if (tipo_ == TableroAccesible::Tipo::Ficha && tablero_)
+            if (auto* t = tablero()) return t->elemento(TableroAccesible::Tipo::Mano);
+        return padre();
+    }
+    // The hand's list holds the tiles in hand order.
+    QAccessibleInterface* child(int i) const override {
+        if (tipo_ != TableroAccesible::Tipo::Mano || !tablero_) return nullptr;
+        auto* t = tablero();
+        return t ? t->fichaEn(i + 1) : nullptr;
+    }
+    int childCount() const override {
+        if (tipo_ != TableroAccesible::Tipo::Mano || !tablero_) return 0;
+        return cuantas(tablero_->juego().estado().Mano);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == c) return i;
+        return -1;
+    }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
@@ -107,7 +110,7 @@ public:
         const bool en = j.ingles();
         using T = TableroAccesible::Tipo;
         if (t == QAccessible::Description && tipo_ == T::Ficha) {
-            const auto [izquierda, derecha] = tablero_->teclado().encaja(k_);
+            const auto [izquierda, derecha] = tablero_->teclado().encaja(slot());
             if (izquierda && derecha) return qs(textos::VaAmbos, en);
             if (izquierda) return qs(textos::VaIzquierda, en);
             if (derecha) return qs(textos::VaDerecha, en);
@@ -115,7 +118,8 @@ public:
         }
         if (t != QAccessible::Name) return {};
         switch (tipo_) {
-        case T::Ficha: return nombreFicha(j.estado().Mano[k_].A, j.estado().Mano[k_].B);
+        case T::Ficha: return nombreFicha(j.estado().Mano[slot()].A, j.estado().Mano[slot()].B);
+        case T::Mano: return qs(textos::ManoJugador, en);
         case T::ExtremoIzquierdo: return nombreExtremo(j, Lado::Izquierdo, en);
         case T::ExtremoDerecho: return nombreExtremo(j, Lado::Derecho, en);
         case T::Com: return cuenta(textos::ComUnaFicha, textos::ComFichas, cuantas(j.estado().Mano_Com), en);
@@ -135,7 +139,9 @@ public:
     QAccessible::Role role() const override {
         switch (tipo_) {
         case TableroAccesible::Tipo::Ficha: return QAccessible::ListItem;
-        case TableroAccesible::Tipo::Anuncio: return QAccessible::AlertMessage;
+        case TableroAccesible::Tipo::Mano: return QAccessible::List;
+        // A screen reader speaks a notification when it is shown, focused or not.
+        case TableroAccesible::Tipo::Anuncio: return QAccessible::Notification;
         default: return QAccessible::StaticText;
         }
     }
@@ -151,7 +157,7 @@ public:
         switch (tipo_) {
         case TableroAccesible::Tipo::Ficha:
             s.focusable = s.selectable = true;
-            s.selected = k_ == t.seleccion();
+            s.selected = slot() == t.seleccion();
             s.focused = s.selected && foco && !t.levantada();
             break;
         case TableroAccesible::Tipo::ExtremoIzquierdo:
@@ -171,14 +177,16 @@ private:
     QAccessibleInterface* padre() const {
         return tablero_ ? QAccessible::queryAccessibleInterface(tablero_.data()) : nullptr;
     }
+    TableroAccesible* tablero() const { return dynamic_cast<TableroAccesible*>(padre()); }
 
     // The item's box on the board.
     QRect local() const {
         const Juego& j = tablero_->juego();
         switch (tipo_) {
         case TableroAccesible::Tipo::Ficha:
-            if (const auto& e = j.estado().Image2[2 * k_ - 1]) return QRect(e->Left, e->Top, AnchoFicha, Medio);
+            if (const auto& e = j.estado().Image2[2 * slot() - 1]) return QRect(e->Left, e->Top, AnchoFicha, Medio);
             return {};
+        case TableroAccesible::Tipo::Mano: return QRect(8, 239, 490, 51);
         case TableroAccesible::Tipo::ExtremoIzquierdo:
         case TableroAccesible::Tipo::ExtremoDerecho: {
             const auto e = buscarExtremo(j.estado().linea, tipo_ == TableroAccesible::Tipo::ExtremoIzquierdo
@@ -214,61 +222,42 @@ void enviar(QAccessibleInterface* item, QAccessible::Event tipo) {
     QAccessible::updateAccessibility(&ev);
 }
 
+// Tells the screen reader where the focus is now, when it is on the board and
+// on another item than the one last told (or always, when siempre).
+void contarFoco(Tablero& tablero, Relato& r, bool siempre) {
+    if (!tablero.hasFocus()) return;
+    auto* iface = QAccessible::queryAccessibleInterface(&tablero);
+    QAccessibleInterface* foco = iface ? iface->focusChild() : nullptr;
+    if (!foco) return;
+    const QAccessible::Id id = QAccessible::uniqueId(foco);
+    if (!siempre && id == r.foco) return;
+    r.foco = id;
+    enviar(foco, QAccessible::Focus);
+}
+
+// Tells the selected tile once the board has taken the focus: the board's
+// own focus event reaches the screen reader first, and names only the board.
+class AlEnfocar : public QObject {
+public:
+    AlEnfocar(Tablero& tablero, Relato& r) : QObject(&r), tablero_(tablero), r_(r) { tablero.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (obj == &tablero_ && ev->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, [this] { contarFoco(tablero_, r_, true); }, Qt::QueuedConnection);
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    Tablero& tablero_;
+    Relato& r_;
+};
+
 }  // namespace
 
 void observar(Observador o) { observador = o; }
 
-QString nombreFicha(int a, int b) { return QStringLiteral("%1-%2").arg(std::min(a, b)).arg(std::max(a, b)); }
-
-Foto foto(const Juego& juego) {
-    Foto f;
-    const auto& j = juego.estado().linea.Jugada;
-    const int n = std::min<int>(juego.estado().linea.UltJugada + 1, static_cast<int>(j.size()));
-    for (int s = 0; s < n; ++s) f.casillas.push_back({j[s].Picture, j[s].Tag == Libres});
-    f.libres[0] = buscarLibres(juego.estado().linea, Lado::Izquierdo);
-    f.libres[1] = buscarLibres(juego.estado().linea, Lado::Derecho);
-    f.mano = cuantas(juego.estado().Mano);
-    for (int k = 1; k <= f.mano; ++k) f.fichas.emplace_back(juego.estado().Mano[k].A, juego.estado().Mano[k].B);
-    f.com = cuantas(juego.estado().Mano_Com);
-    f.pedidas = juego.estado().Pedidas;
-    f.pasaron = juego.estado().Pasaron;
-    return f;
-}
-
-QString anunciar(const Foto& antes, const Foto& despues, bool ingles) {
-    QStringList partes;
-    Foto base = antes;
-    if (!mismaMano(antes, despues)) {
-        if (despues.casillas.size() < 6) return {};
-        // At a hand's first position the player has not moved: holding all
-        // seven tiles means the computer had the opening tile.
-        const bool comAbrio = despues.mano == 7;
-        const QString apertura_ = nombreFicha(valorDe(despues.casillas[0].pic), valorDe(despues.casillas[1].pic));
-        partes << qs(comAbrio ? textos::ManoNuevaCom : textos::ManoNuevaJugador, ingles).arg(apertura_);
-        base = apertura(despues, comAbrio);
-    }
-
-    // A free pair filled since: a tile was laid there. It is the computer's
-    // unless the player's hand shrank (the player's lay that ended a hand).
-    std::optional<Lado> puso;
-    QString ficha;
-    for (Lado lado : {Lado::Izquierdo, Lado::Derecho}) {
-        const auto& par = base.libres[static_cast<int>(lado)];
-        if (!par || par->interior >= static_cast<int>(despues.casillas.size())) continue;
-        if (despues.casillas[par->interior].libre) continue;
-        puso = lado;
-        ficha = nombreFicha(valorDe(despues.casillas[par->interior].pic), valorDe(despues.casillas[par->exterior].pic));
-    }
-    if (puso && despues.mano < base.mano) puso.reset();
-
-    const int pidio = despues.com - base.com + (puso ? 1 : 0);
-    for (int i = 0; i < pidio; ++i) partes << qs(textos::ComPidio, ingles);
-    if (puso)
-        partes << qs(*puso == Lado::Izquierdo ? textos::ComPusoIzquierda : textos::ComPusoDerecha, ingles).arg(ficha);
-    else if (pidio <= 0 && base.pasaron == 0 && despues.pasaron == -1 && despues.mano == base.mano)
-        partes << qs(textos::ComPaso, ingles);
-    return partes.join(QStringLiteral(". "));
-}
+QString nombreFicha(int a, int b) { return QString::fromStdString(vista::nombreFicha(a, b)); }
 
 void seguir(Tablero& tablero) {
     static bool instalada = false;
@@ -277,11 +266,10 @@ void seguir(Tablero& tablero) {
         instalada = true;
     }
     auto* r = new Relato(&tablero);  // owned by the board
+    new AlEnfocar(tablero, *r);      // owned by r
     // The screen reader's focus follows the selection and the picked end.
-    QObject::connect(&tablero.teclado(), &Teclado::seleccionCambio, r, [&tablero] {
-        if (!tablero.hasFocus()) return;
-        if (auto* iface = QAccessible::queryAccessibleInterface(&tablero))
-            enviar(iface->focusChild(), QAccessible::Focus);
+    QObject::connect(&tablero.teclado(), &Teclado::seleccionCambio, r, [&tablero, r] {
+        contarFoco(tablero, *r, true);
     });
 }
 
@@ -294,32 +282,35 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
     Relato* rp = buscarRelato(tablero);
     if (!rp) return;
     Relato& r = *rp;
-    Foto ahora = foto(juego);
-    const QString texto = anunciar(r.foto, ahora, juego.ingles());
-    r.foto = std::move(ahora);
+    const quindor::Relato& relato = juego.estado().relato;
+    const QString texto = QString::fromStdString(vista::anunciar(relato.desde(r.contado), juego.ingles()));
+    r.contado = relato.fin();
 
     auto* iface = dynamic_cast<TableroAccesible*>(QAccessible::queryAccessibleInterface(&tablero));
     if (!iface) return;
     using T = TableroAccesible::Tipo;
 
-    // A tile item stands for a hand slot: when tiles come and go, the items
-    // past the end are created or removed, and the others may read anew.
-    const int n = iface->fichas();
-    const int antes = static_cast<int>(r.fichas.size());
-    for (int k = n + 1; k <= antes; ++k) enviar(iface->elemento(T::Ficha, k), QAccessible::ObjectDestroyed);
-    r.fichas.resize(n);
-    for (int k = 1; k <= n; ++k) {
-        QAccessibleInterface* item = iface->elemento(T::Ficha, k);
-        const std::pair<QString, QString> ahora{item->text(QAccessible::Name), item->text(QAccessible::Description)};
-        auto& visto = r.fichas[k - 1];
-        if (k > antes) {
-            enviar(item, QAccessible::ObjectCreated);
-        } else {
-            if (ahora.first != visto.first) enviar(item, QAccessible::NameChanged);
-            if (ahora.second != visto.second) enviar(item, QAccessible::DescriptionChanged);
-        }
-        visto = ahora;
+    // A tile's item stands for the tile: tiles that left the hand are
+    // removed, tiles that came are created, and the others may now fit
+    // elsewhere.
+    std::map<int, QString> ahora;
+    const auto& mano = juego.estado().Mano;
+    for (int k = 1; k <= iface->fichas(); ++k) {
+        const int indice = indiceCanonico(mano[k].A, mano[k].B);
+        ahora[indice] = iface->elemento(T::Ficha, indice)->text(QAccessible::Description);
     }
+    for (const auto& [indice, descripcion] : r.fichas)
+        if (!ahora.count(indice)) enviar(iface->elemento(T::Ficha, indice), QAccessible::ObjectDestroyed);
+    for (const auto& [indice, descripcion] : ahora) {
+        QAccessibleInterface* item = iface->elemento(T::Ficha, indice);
+        const auto visto = r.fichas.find(indice);
+        if (visto == r.fichas.end())
+            enviar(item, QAccessible::ObjectCreated);
+        else if (visto->second != descripcion)
+            enviar(item, QAccessible::DescriptionChanged);
+    }
+    r.fichas = std::move(ahora);
+
     const T fijos[] = {T::ExtremoIzquierdo, T::ExtremoDerecho, T::Com, T::Pozo};
     for (int i = 0; i < 4; ++i) {
         QAccessibleInterface* item = iface->elemento(fijos[i]);
@@ -329,13 +320,16 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
         enviar(item, QAccessible::NameChanged);
     }
     if (!texto.isEmpty()) {
-        // Qt 6.4 has no announcement event: the live item's new name, sent
-        // as a name change and an alert, is what a screen reader speaks.
+        // Qt 6.4 has no announcement event, and a screen reader drops name
+        // changes of what it is not focused on: the notification item takes
+        // the new text and is shown anew, which it speaks.
         r.anuncio = texto;
         QAccessibleInterface* item = iface->elemento(T::Anuncio);
         enviar(item, QAccessible::NameChanged);
-        enviar(item, QAccessible::Alert);
+        enviar(item, QAccessible::ObjectShow);
     }
+    // Another tile now at the selected place: a new item has the focus.
+    contarFoco(tablero, r, false);
 }
 
 TableroAccesible::TableroAccesible(Tablero* tablero) : QAccessibleWidget(tablero, QAccessible::Pane) {}
@@ -358,28 +352,32 @@ QAccessibleInterface* TableroAccesible::elemento(Tipo tipo, int k) const {
     return item.release();
 }
 
+QAccessibleInterface* TableroAccesible::fichaEn(int k) const {
+    if (k < 1 || k > fichas()) return nullptr;
+    const Ficha& f = tablero()->juego().estado().Mano[k];
+    return elemento(Tipo::Ficha, indiceCanonico(f.A, f.B));
+}
+
 QString TableroAccesible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return qs(textos::Tablero, tablero()->juego().ingles());
     return QAccessibleWidget::text(t);
 }
 
-int TableroAccesible::childCount() const { return fichas() + Fijos + QAccessibleWidget::childCount(); }
+int TableroAccesible::childCount() const { return Fijos + QAccessibleWidget::childCount(); }
 
 QAccessibleInterface* TableroAccesible::child(int index) const {
-    const int n = fichas();
     if (index < 0) return nullptr;
-    if (index < n) return elemento(Tipo::Ficha, index + 1);
-    static constexpr Tipo orden[Fijos] = {Tipo::ExtremoIzquierdo, Tipo::ExtremoDerecho, Tipo::Com, Tipo::Pozo,
-                                          Tipo::Anuncio};
-    if (index < n + Fijos) return elemento(orden[index - n]);
-    return QAccessibleWidget::child(index - n - Fijos);
+    static constexpr Tipo orden[Fijos] = {Tipo::Mano, Tipo::ExtremoIzquierdo, Tipo::ExtremoDerecho,
+                                          Tipo::Com,  Tipo::Pozo,             Tipo::Anuncio};
+    if (index < Fijos) return elemento(orden[index]);
+    return QAccessibleWidget::child(index - Fijos);
 }
 
 int TableroAccesible::indexOfChild(const QAccessibleInterface* c) const {
-    for (int i = 0; i < fichas() + Fijos; ++i)
+    for (int i = 0; i < Fijos; ++i)
         if (child(i) == c) return i;
     const int w = QAccessibleWidget::indexOfChild(c);
-    return w < 0 ? -1 : w + fichas() + Fijos;
+    return w < 0 ? -1 : w + Fijos;
 }
 
 QAccessibleInterface* TableroAccesible::focusChild() const {
@@ -388,13 +386,14 @@ QAccessibleInterface* TableroAccesible::focusChild() const {
     const Teclado& tec = t->teclado();
     if (const auto lado = tec.levantada())
         return elemento(*lado == Lado::Izquierdo ? Tipo::ExtremoIzquierdo : Tipo::ExtremoDerecho);
-    const int k = tec.seleccion();
-    return k > 0 ? elemento(Tipo::Ficha, k) : nullptr;
+    return fichaEn(tec.seleccion());
 }
 
 QAccessibleInterface* TableroAccesible::childAt(int x, int y) const {
     if (QAccessibleInterface* w = QAccessibleWidget::childAt(x, y)) return w;
-    for (int i = 0; i < fichas() + Fijos - 1; ++i)  // the live item covers the whole board
+    for (int k = 1; k <= fichas(); ++k)
+        if (QAccessibleInterface* c = fichaEn(k); c->rect().contains(x, y)) return c;
+    for (int i = 1; i < Fijos - 1; ++i)  // the announcement covers the whole board
         if (QAccessibleInterface* c = child(i); c->rect().contains(x, y)) return c;
     return nullptr;
 }

@@ -1,18 +1,15 @@
-// The board as a screen reader sees it: the player's tiles as focusable
-// items, the two open ends, the computer's tile count, the boneyard count and
-// a live item that announces what the computer just did. All texts are read
-// in the game's current language each time they are asked for.
+// The board as a screen reader sees it: the player's hand as a list of
+// focusable tiles, the two open ends, the computer's tile count, the boneyard
+// count and a notification item that announces what happened (the game's
+// record of moves, told by vista/anuncio.h). All texts are read in the game's
+// current language each time they are asked for.
 #pragma once
 
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QString>
-#include <array>
 #include <map>
-#include <optional>
-#include <vector>
-
-#include "engine/linea.h"
+#include <utility>
 
 namespace quindor {
 
@@ -22,12 +19,12 @@ class Tablero;
 
 namespace accesible {
 
-// Gives a new board its interface and keeps the state its announcements
-// compare; called once by each board.
+// Gives a new board its interface and keeps what its announcements have told
+// so far; called once by each board.
 void seguir(Tablero& tablero);
 
 // After every change of position: sends the changes of the board's items and
-// announces what the computer did since the last call.
+// announces what the game recorded since the last call.
 void posicionCambio(Tablero& tablero, const Juego& juego);
 
 // Every event the boards send goes to this observer too, when one is set: Qt
@@ -39,36 +36,19 @@ void observar(Observador observador);
 // The last announcement made for this board, empty before the first.
 QString ultimoAnuncio(const Tablero& tablero);
 
-// What the announcements compare: the line, the player's hand, the
-// computer's hand size and the counters.
-struct Foto {
-    struct Casilla {
-        Pic pic;
-        bool libre;
-    };
-    std::vector<Casilla> casillas;  // slots 0..UltJugada; empty before a deal
-    std::array<std::optional<ParLibre>, 2> libres;  // left, right
-    std::vector<std::pair<int, int>> fichas;  // the player's hand
-    int mano = 0;
-    int com = 0;
-    int pedidas = 0;
-    int pasaron = 0;
-};
-Foto foto(const Juego& juego);
-
-// What the computer did between two positions, in one language: the tiles it
-// drew, the tile it laid and where, its pass; on a new hand, who opened with
-// what. Empty when the computer did nothing there.
-QString anunciar(const Foto& antes, const Foto& despues, bool ingles);
-
 // A tile as the screen reader names it, low value first: "3-5".
 QString nombreFicha(int a, int b);
 
-// The board's interface. Its own items come first, then the widgets on it.
+// The board's interface. Its own items come first (the hand, the ends, the
+// counts, the announcement), then the widgets on it. The hand is a list whose
+// items are the tiles in hand order, so "where am I" counts the hand alone.
+// A tile's item stands for that tile, wherever it sits in the hand: when a
+// lay puts another tile at the selected place, the focus moves to another
+// item, which a screen reader speaks.
 class TableroAccesible : public QAccessibleWidget {
 public:
-    enum class Tipo { Ficha, ExtremoIzquierdo, ExtremoDerecho, Com, Pozo, Anuncio };
-    static constexpr int Fijos = 5;  // the items after the tiles
+    enum class Tipo { Mano, ExtremoIzquierdo, ExtremoDerecho, Com, Pozo, Anuncio, Ficha };
+    static constexpr int Fijos = 6;  // the board's own items, the hand's list first
 
     explicit TableroAccesible(Tablero* tablero);
     ~TableroAccesible() override;
@@ -82,8 +62,10 @@ public:
 
     Tablero* tablero() const;
     int fichas() const;
-    // The item for a tile's hand slot (k >= 1) or a fixed item (k ignored).
+    // A fixed item, or the item of the tile with set index k (1..28).
     QAccessibleInterface* elemento(Tipo tipo, int k = 0) const;
+    // The item of the tile at hand slot k (1-based), or null past the hand.
+    QAccessibleInterface* fichaEn(int k) const;
 
 private:
     mutable std::map<std::pair<Tipo, int>, QAccessible::Id> ids_;

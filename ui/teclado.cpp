@@ -5,44 +5,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 #include "engine/juego.h"
+#include "ui/art/colores.h"
 #include "ui/mando.h"
 #include "ui/tablero.h"
+#include "vista/arte/pinturas.h"
 
 namespace quindor {
 
 namespace {
 constexpr int AnchoFicha = 40;
 constexpr int Medio = 20;
-
-// A band t device pixels wide along the inside of r.
-void banda(QPainter& p, const QRect& r, int t, const QColor& c) {
-    p.fillRect(QRect(r.left(), r.top(), r.width(), t), c);
-    p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), c);
-    p.fillRect(QRect(r.left(), r.top() + t, t, r.height() - 2 * t), c);
-    p.fillRect(QRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t), c);
-}
-
-// A white ring lined with black, in whole device pixels so that it stays
-// sharp at any ratio: around the box (fuera) or just inside it. White and
-// black together read on the green cloth, on the grey faces and on the
-// dashed free halves alike.
-void anillo(QPainter& p, const QRect& caja, qreal dpr, int blanco, bool fuera) {
-    const auto d = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
-    const QRect r(QPoint(d(caja.left()), d(caja.top())),
-                  QPoint(d(caja.left() + caja.width()) - 1, d(caja.top() + caja.height()) - 1));
-    const int tb = std::max(1, d(blanco));
-    const int tn = std::max(1, d(1));
-    if (fuera) {
-        banda(p, r.adjusted(-tb, -tb, tb, tb), tb, Qt::white);
-        banda(p, r.adjusted(-tb - tn, -tb - tn, tb + tn, tb + tn), tn, Qt::black);
-    } else {
-        banda(p, r, tb, Qt::white);
-        banda(p, r.adjusted(tb, tb, -tb, -tb), tn, Qt::black);
-    }
-}
 
 bool sinModificadores(const QKeyEvent* ev) { return (ev->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 }  // namespace
@@ -232,11 +206,18 @@ bool Teclado::eventFilter(QObject* obj, QEvent* ev) {
 void Teclado::pintar(QPainter& p, qreal dpr) const {
     const int k = seleccion();
     if (!visible_ || k == 0 || !tablero_.hasFocus()) return;
+    // The rings are whole device pixels (vista::arte::anillo): they are
+    // filled as they come, with one unit of the painter one device pixel.
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.scale(1 / dpr, 1 / dpr);
+    const auto anillo = [&p, dpr](const QRect& caja, int blanco, bool fuera) {
+        for (const vista::arte::Relleno& r :
+             vista::arte::anillo(vista::arte::Caja{caja.x(), caja.y(), caja.width(), caja.height()}, dpr, blanco, fuera))
+            p.fillRect(QRect(r.caja.x, r.caja.y, r.caja.ancho, r.caja.alto), colores::qcolor(r.color));
+    };
     if (const auto& e = juego_.estado().Image2[2 * k - 1]; e && e->Visible)
-        anillo(p, QRect(e->Left, e->Top, AnchoFicha, Medio), dpr, 2, true);
+        anillo(QRect(e->Left, e->Top, AnchoFicha, Medio), 2, true);
     const auto [izquierda, derecha] = encaja(k);
     for (Lado lado : {Lado::Izquierdo, Lado::Derecho}) {
         if (!(lado == Lado::Izquierdo ? izquierda : derecha)) continue;
@@ -251,7 +232,7 @@ void Teclado::pintar(QPainter& p, qreal dpr) const {
         // The end the tile would go to gets the thick ring; the other end a
         // tile that fits both could take, a thin one.
         const bool elegida = levantada_ ? *levantada_ == lado : !(izquierda && derecha);
-        anillo(p, visible, dpr, elegida ? 3 : 1, false);
+        anillo(visible, elegida ? 3 : 1, false);
     }
     p.restore();
 }

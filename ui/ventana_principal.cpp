@@ -138,6 +138,10 @@ void VentanaPrincipal::aplicarIdioma(bool ingles) {
     menuConfig_->setTitle(qs(textos::MenuConfig, ingles));
     opciones_->setText(qs(textos::Opciones, ingles));
     acerca_->setText(qs(textos::Acerca, ingles));
+    // The arrows' pictures say nothing to a screen reader: their names say
+    // what they do.
+    flechas_[0]->setAccessibleName(qs(textos::MueveDerecha, ingles));
+    flechas_[1]->setAccessibleName(qs(textos::MueveIzquierda, ingles));
 }
 
 void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
@@ -185,7 +189,7 @@ void VentanaPrincipal::centrar() {
 void VentanaPrincipal::refrescar() {
     for (int i = 0; i < 2; ++i) flechas_[i]->setVisible(juego_.estado().linea.Command3[i]);
     pozo_->ponerTexto(qs(juego_.estado().Boton));
-    totales_->mostrar(qs(juego_.estado().hoja.Label4[0]), qs(juego_.estado().hoja.Label4[1]));
+    totales_->mostrar(qs(juego_.estado().hoja.Label4[0]), qs(juego_.estado().hoja.Label4[1]), juego_.ingles());
     pozo_->update();
     tablero_->update();
     tablero_->posicionCambio();

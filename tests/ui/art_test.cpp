@@ -4,6 +4,8 @@
 #include "ui/art/adornos.h"
 #include "ui/art/fichas.h"
 #include "ui/art/stock.h"
+#include "ui/art/trazos.h"
+#include "vista/arte/pinturas.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <set>
 
 namespace art = quindor::art;
+namespace arte = quindor::vista::arte;
 
 namespace {
 
@@ -30,9 +33,12 @@ QImage pinta(QSize logico, qreal dpr, const Pinta& f) {
     return im;
 }
 
-QImage cara(int valor, qreal dpr) {
-    return pinta(art::TamCara, dpr, [valor](QPainter& p) { art::cara(p, valor); });
+// A board-layer picture as the Qt side shows it.
+QImage deVista(const quindor::vista::Imagen& im, qreal dpr) {
+    return art::imagen(im, dpr).convertToFormat(QImage::Format_ARGB32);
 }
+
+QImage cara(int valor, qreal dpr) { return deVista(arte::cara(valor, dpr), dpr); }
 
 // The device pixel under logical point (x, y).
 QColor en(const QImage& im, qreal x, qreal y) {
@@ -106,13 +112,13 @@ TEST(Arte, PipsAreCleanRoundDiscsAtEveryRatio) {
 }
 
 TEST(Arte, FaceKeepsItsPixelsWhenPaintedAtAnOffset) {
-    // Boards paint faces straight onto a translated painter: same pixels,
-    // shifted by whole device pixels.
+    // The pointers paint faces onto a translated painter: the board's face
+    // pixels, shifted by whole device pixels.
     for (qreal dpr : {1.0, 1.5, 2.0}) {
         const QImage solo = cara(5, dpr);
         const QImage movido = pinta(QSize(40, 40), dpr, [](QPainter& p) {
             p.translate(20, 20);
-            art::cara(p, 5);
+            art::caraEn(p, QRect(QPoint(0, 0), art::TamCara), 5, 2, 5, 4);
         });
         const int d = static_cast<int>(20 * dpr);
         EXPECT_EQ(movido.copy(d, d, solo.width(), solo.height()), solo.copy()) << dpr;
@@ -135,7 +141,7 @@ TEST(Arte, BevelsOfFaceAndBack) {
     };
     for (qreal dpr : {1.0, 1.5, 2.0}) {
         const QImage c = cara(0, dpr);
-        const QImage d = pinta(art::TamDorso, dpr, [](QPainter& p) { art::dorso(p); });
+        const QImage d = deVista(arte::dorso(dpr), dpr);
         for (const Caso& k : casos) {
             EXPECT_EQ(en(c, k.x, k.y), k.cara) << "face " << k.que << " ratio " << dpr;
             EXPECT_EQ(en(d, k.x, k.y), k.dorso) << "back " << k.que << " ratio " << dpr;
@@ -165,10 +171,7 @@ TEST(Arte, FreeHalvesHaveDashedOuterSidesOnly) {
         {2, 0, 12, false},
     };
     for (qreal dpr : {1.0, 2.0}) {
-        const QImage mitades[2] = {
-            pinta(art::TamLibre, dpr, [](QPainter& p) { art::libre(p, 1); }),
-            pinta(art::TamLibre, dpr, [](QPainter& p) { art::libre(p, 2); }),
-        };
+        const QImage mitades[2] = {deVista(arte::libre(1, dpr), dpr), deVista(arte::libre(2, dpr), dpr)};
         for (const Caso& c : casos)
             EXPECT_EQ(en(mitades[c.mitad - 1], c.x + 0.5, c.y + 0.5), c.linea ? Negro : Verde)
                 << "half " << c.mitad << " at " << c.x << "," << c.y << " ratio " << dpr;
@@ -221,9 +224,14 @@ TEST(Arte, StockPaintsOncePerRatioAndMatchesThePaintFunctions) {
     auto igual = [](const QPixmap& pm, QSize logico, qreal dpr, const Pinta& f) {
         return pm.toImage().convertToFormat(QImage::Format_ARGB32) == pinta(logico, dpr, f);
     };
-    EXPECT_TRUE(igual(s.cara(4, 2), art::TamCara, 2, [](QPainter& p) { art::cara(p, 4); }));
-    EXPECT_TRUE(igual(s.dorso(1.5), art::TamDorso, 1.5, [](QPainter& p) { art::dorso(p); }));
-    EXPECT_TRUE(igual(s.libre(2, 1), art::TamLibre, 1, [](QPainter& p) { art::libre(p, 2); }));
+    // The board's pictures are the board layer's pixels, tagged with the ratio.
+    auto deArte = [](const QPixmap& pm, const quindor::vista::Imagen& im, qreal dpr) {
+        return pm.devicePixelRatio() == dpr &&
+               pm.toImage().convertToFormat(QImage::Format_ARGB32) == deVista(im, dpr);
+    };
+    EXPECT_TRUE(deArte(s.cara(4, 2), arte::cara(4, 2), 2));
+    EXPECT_TRUE(deArte(s.dorso(1.5), arte::dorso(1.5), 1.5));
+    EXPECT_TRUE(deArte(s.libre(2, 1), arte::libre(2, 1), 1));
     EXPECT_TRUE(igual(s.ficPic(quindor::indiceCanonico(2, 5), 1), art::TamPuntero, 1,
                       [](QPainter& p) { art::ficPic(p, 2, 5); }));
     EXPECT_TRUE(igual(s.aceptar(1), art::TamPuntero, 1, [](QPainter& p) { art::aceptar(p); }));

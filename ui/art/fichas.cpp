@@ -10,13 +10,6 @@
 namespace quindor::art {
 namespace {
 
-// A dashed run of 1 px along one side, from inicio in steps of paso: dashes
-// of 3, gaps of 3, starting with a dash.
-void guiones(QPainter& p, QPoint inicio, QPoint paso, int largo) {
-    for (int i = 0; i < largo; ++i)
-        if ((i / 3) % 2 == 0) p.fillRect(QRect(inicio + paso * i, QSize(1, 1)), colores::Negro);
-}
-
 // Fills path and outlines it in black over a wider white halo, so a pointer
 // stays visible on light and dark ground alike.
 void contornoDoble(QPainter& p, const QPainterPath& path, const QColor& relleno) {
@@ -29,39 +22,6 @@ void contornoDoble(QPainter& p, const QPainterPath& path, const QColor& relleno)
 }
 
 }  // namespace
-
-void cara(QPainter& p, int valor) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    caraEn(p, QRect(QPoint(0, 0), TamCara), valor, 2, 5, 4);
-    p.restore();
-}
-
-void dorso(QPainter& p) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    bisel(p, QRect(QPoint(0, 0), TamDorso), 2, colores::GrisClaro, colores::Gris, colores::Negro);
-    p.restore();
-}
-
-void libre(QPainter& p, int mitad) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const int w = TamLibre.width();
-    const int h = TamLibre.height();
-    p.fillRect(QRect(0, 0, w, h), colores::Libre);
-    // Horizontal runs start at the outer corner so the two halves mirror.
-    if (mitad == 2) {
-        guiones(p, QPoint(w - 1, 0), QPoint(-1, 0), w);
-        guiones(p, QPoint(w - 1, h - 1), QPoint(-1, 0), w);
-        guiones(p, QPoint(w - 1, 0), QPoint(0, 1), h);
-    } else {
-        guiones(p, QPoint(0, 0), QPoint(1, 0), w);
-        guiones(p, QPoint(0, h - 1), QPoint(1, 0), w);
-        guiones(p, QPoint(0, 0), QPoint(0, 1), h);
-    }
-    p.restore();
-}
 
 void ficPic(QPainter& p, int a, int b) {
     p.save();

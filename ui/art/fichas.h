@@ -1,29 +1,24 @@
-// The tile pictures of the board and the pointers of a drag. Every function
-// paints at the painter's origin in logical pixels, so a picture stays crisp
-// at any device pixel ratio and under any scale the caller sets on the
-// painter.
+// The pointers of a drag, and the logical sizes of the board's pictures.
+// The board's pictures themselves (faces, face-down tile, free halves) are
+// pixels drawn by the board layer, vista/arte/pinturas.h; art::Stock turns
+// them into pixmaps. Every function here paints at the painter's origin in
+// logical pixels, so a pointer stays crisp at any device pixel ratio.
 #pragma once
 
 #include <QSize>
+
+#include "vista/arte/pinturas.h"
 
 class QPainter;
 
 namespace quindor::art {
 
 // Logical sizes of the pictures below.
-inline constexpr QSize TamCara{20, 20};
-inline constexpr QSize TamDorso{40, 20};
-inline constexpr QSize TamLibre{20, 20};
+inline constexpr QSize TamCara{vista::arte::TamCara.ancho, vista::arte::TamCara.alto};
+inline constexpr QSize TamDorso{vista::arte::TamDorso.ancho, vista::arte::TamDorso.alto};
+inline constexpr QSize TamLibre{vista::arte::TamLibre.ancho, vista::arte::TamLibre.alto};
 inline constexpr QSize TamPuntero{32, 32};  // ficPic, aceptar, rechazar
 
-// One half of a face-up tile: grey, bevelled, with 0..6 round white pips.
-void cara(QPainter& p, int valor);
-// A face-down tile, 40x20.
-void dorso(QPainter& p);
-// Half of a free slot on the board: mitad 1 is the left half, 2 the right.
-// The dashed outline runs on the outer three sides only, so two halves side
-// by side read as one open slot.
-void libre(QPainter& p, int mitad);
 // Drag pointer: tile a-b standing upright, a on top, transparent around.
 // Its middle (16, 16) is the natural hot spot.
 void ficPic(QPainter& p, int a, int b);

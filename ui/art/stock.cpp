@@ -4,6 +4,7 @@
 
 #include "ui/art/fichas.h"
 #include "ui/art/trazos.h"
+#include "vista/arte/pinturas.h"
 
 namespace quindor::art {
 namespace {
@@ -22,19 +23,19 @@ Ficha fichaDeIndice(int indice) {
 
 const QPixmap& Stock::cara(int valor, qreal dpr) {
     QPixmap& pm = porRatio_[dpr].caras.at(static_cast<std::size_t>(valor));
-    if (pm.isNull()) pm = pixmap(TamCara, dpr, [valor](QPainter& p) { art::cara(p, valor); });
+    if (pm.isNull()) pm = pixmap(vista::arte::cara(valor, dpr), dpr);
     return pm;
 }
 
 const QPixmap& Stock::dorso(qreal dpr) {
     QPixmap& pm = porRatio_[dpr].dorso;
-    if (pm.isNull()) pm = pixmap(TamDorso, dpr, [](QPainter& p) { art::dorso(p); });
+    if (pm.isNull()) pm = pixmap(vista::arte::dorso(dpr), dpr);
     return pm;
 }
 
 const QPixmap& Stock::libre(int mitad, qreal dpr) {
     QPixmap& pm = porRatio_[dpr].libres.at(static_cast<std::size_t>(mitad - 1));
-    if (pm.isNull()) pm = pixmap(TamLibre, dpr, [mitad](QPainter& p) { art::libre(p, mitad); });
+    if (pm.isNull()) pm = pixmap(vista::arte::libre(mitad, dpr), dpr);
     return pm;
 }
 

@@ -1,14 +1,17 @@
-// Drawing pieces the pictures share, and the pixmap every picture is painted
-// into. Like the pictures, each piece paints in the painter's logical pixels.
+// Drawing pieces the pictures share, the pixmap every picture is painted
+// into, and the bridge from the board layer's pixels (vista::Imagen) to Qt.
+// Like the pictures, each piece paints in the painter's logical pixels.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 
 #include <functional>
 
-class QColor;
+#include "vista/imagen.h"
+
 class QPainter;
 
 namespace quindor::art {
@@ -17,15 +20,16 @@ namespace quindor::art {
 // pinta fills in logical coordinates.
 QPixmap pixmap(QSize logico, qreal dpr, const std::function<void(QPainter&)>& pinta);
 
-// A bevelled box: borde pixels of luz on top and left, of sombra on bottom
-// and right, fondo inside. Whole logical rectangles without antialiasing, so
-// every edge is a solid colour at any ratio.
-void bisel(QPainter& p, const QRect& r, int borde, const QColor& luz, const QColor& sombra,
-           const QColor& fondo);
+// The board layer's pixels as a Qt image (a copy, Format_ARGB32_Premultiplied)
+// or pixmap, tagged with dpr: the scale im was drawn at.
+QImage imagen(const vista::Imagen& im, qreal dpr);
+QPixmap pixmap(const vista::Imagen& im, qreal dpr);
 
 // A face of a tile in box r (square) on the pixel grid, showing valor (a
-// value outside 0..6 leaves it blank). paso is the distance between pip
-// centres, which sit at the middle of r and paso to either side.
+// value outside 0..6 leaves it blank), as vista::arte::caraEn draws it: paso
+// is the distance between pip centres, which sit at the middle of r and paso
+// to either side. The painter may scale and translate, never turn or shear:
+// the face follows the device pixel grid.
 void caraEn(QPainter& p, const QRect& r, int valor, int borde, qreal paso, qreal diametro);
 
 // A tile seen from the front, drawn with antialiasing for the pictures that

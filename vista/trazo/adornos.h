@@ -1,0 +1,32 @@
+// The pictures around the game, drawn antialiased in plain C++ for a
+// front-end whose toolkit cannot: the notice's speech bubble, the opponent's
+// computer, the faces of the verdict and the About window's logo. Each
+// function draws the picture at escala device pixels per logical pixel; a
+// picture of logical size w x h is ceil(w * escala) x ceil(h * escala) pixels,
+// transparent around the figure.
+#pragma once
+
+#include "vista/imagen.h"
+#include "vista/trazo/trazado.h"
+
+namespace quindor::vista::trazo {
+
+// Logical sizes of the pictures below.
+inline constexpr int AnchoBurbuja = 145, AltoBurbuja = 51;
+inline constexpr int TamCaja = 32;  // computadora, carita
+inline constexpr int AnchoLogo = 100, AltoLogo = 32;
+
+// A white speech bubble with a black outline, tail at the lower left.
+Imagen burbuja(double escala);
+// The opponent's picture: a desktop computer.
+Imagen computadora(double escala);
+// A yellow face, smiling or frowning.
+Imagen carita(bool sonrie, double escala);
+// The game's name with a small tile beside it. palabra is the outline of the
+// name in the front-end's own bold serif face (y downwards, any units and
+// place: from the system's glyph outlines, which carry no antialiasing of
+// their own); it is fitted to its box keeping its proportions, shadowed and
+// filled with a green gradient. An empty palabra leaves the tile alone.
+Imagen logo(const Trazado& palabra, double escala);
+
+}  // namespace quindor::vista::trazo

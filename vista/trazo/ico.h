@@ -1,0 +1,27 @@
+// The Windows icon file (.ico) of the game's window icon, encoded in plain
+// C++ so that a host tool can write it at build time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "vista/imagen.h"
+
+namespace quindor::vista::trazo {
+
+// The sizes the icon file carries, in pixels, as Windows asks for them at
+// the usual screen scales.
+inline constexpr std::array<int, 8> TamanosIco{16, 20, 24, 32, 40, 48, 64, 256};
+
+// The window icon drawn at every size of TamanosIco.
+std::vector<Imagen> imagenesIco();
+
+// An .ico file holding each picture as a 32-bit BGRA bitmap (straight alpha,
+// rows bottom up) with its 1-bit AND mask (set where the pixel is fully
+// transparent), in the order given. Pictures must be square, 1..256 px.
+// Throws std::invalid_argument otherwise, or when there are none or more than
+// 65535.
+std::vector<std::uint8_t> codificarIco(const std::vector<Imagen>& imagenes);
+
+}  // namespace quindor::vista::trazo

@@ -63,7 +63,6 @@ limpiar() {
     set +e
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do parar "${pids[i]}"; done
     for p in $(marcados); do parar "$p"; done
-    wait 2>/dev/null
     if [ -n "${LECTOR_GUARDAR:-}" ] && [ -f "$registro" ]; then
         mkdir -p "$LECTOR_GUARDAR" && cp "$registro" "$LECTOR_GUARDAR/orca.log"
     fi
@@ -98,12 +97,14 @@ unset LANGUAGE SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLA
 
 # The X server: -displayfd picks a free display and writes its number.
 env "$marcador" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.err" &
+disown $!
 pids+=($!)
 hasta 15 grep -q '[0-9]' "$tmp/display" || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.err" >&2; exit 1; }
 export DISPLAY=:$(tr -dc 0-9 <"$tmp/display")
 
 # The session bus, on a socket of its own.
-env "$marcador" dbus-daemon --session --nofork --address="unix:path=$tmp/bus" --print-address=3 3>"$tmp/bus.address" &
+env "$marcador" dbus-daemon --session --nofork --address="unix:path=$tmp/bus" --print-address=3 3>"$tmp/bus.address" 2>"$tmp/dbus.err" &
+disown $!
 pids+=($!)
 hasta 10 grep -q unix "$tmp/bus.address" || { echo "dbus-daemon did not start" >&2; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/bus
@@ -111,6 +112,7 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/bus
 # The accessibility bus: the launcher owns org.a11y.Bus on the session bus and
 # starts the accessibility bus and its registry.
 env "$marcador" "$lanzador" --launch-immediately 2>"$tmp/atspi.err" &
+disown $!
 pids+=($!)
 # Asked without starting it: a call to the name would have the session bus
 # start a second launcher while the first is still claiming it.
@@ -125,6 +127,7 @@ opciones_orca=(-u "$tmp/orca" --debug-file="$registro" -d braille)
 [ "${LECTOR_VOZ:-0}" = 1 ] || opciones_orca+=(-d speech)
 env "$marcador" PYTHONPATH="$aqui" QUINDOR_LECTOR_LOG="$registro" \
     orca "${opciones_orca[@]}" >"$tmp/orca.out" 2>&1 &
+disown $!
 pids+=($!)
 # Orca is ready once it has registered its event listeners on the registry.
 hasta 30 grep -q "ORCA: ATSPI registry initialized" "$registro" 2>/dev/null ||
@@ -135,7 +138,9 @@ marca=0   # the log's line count when the current step began
 
 # What Orca said since the step began, one utterance a line.
 dicho() {
-    tail -n +"$((marca + 1))" "$registro" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)'.*/\1/p" | sed '/^$/d'
+    # A line is SPEECH OUTPUT: 'text' and, mostly, the voice as a {...} map.
+    tail -n +"$((marca + 1))" "$registro" |
+        sed -n -e "s/.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1/p" -e "t" -e "s/.*SPEECH OUTPUT: '\(.*\)'\$/\1/p"
 }
 dijo() { dicho | grep -qF -- "$1"; }
 
@@ -174,48 +179,52 @@ jugar() {  # language: 0 Spanish, 1 English
     local idioma=$1
     local -A t
     if [ "$idioma" = 0 ]; then
-        t=([titulo]="Quindor para Windows" [va]="va a ambos extremos" [noVa]="no se puede jugar"
-           [derecho]="extremo derecho 6" [com]="La computadora puso" [pregunta]="¿Abandonar el juego actual?"
-           [mano]="Mano nueva")
+        t=([titulo]="Quindor para Windows" [boton]="Pedir ficha" [ambos]="va a ambos extremos"
+           [noVa]="no se puede jugar" [izquierdo]="extremo izquierdo 6" [derecho]="extremo derecho 6"
+           [com]="La computadora puso" [pregunta]="¿Abandonar el juego actual?" [mano]="Mano nueva")
     else
-        t=([titulo]="Quindor for Windows" [va]="fits both ends" [noVa]="does not fit"
-           [derecho]="right end 6" [com]="The computer laid" [pregunta]="Terminate current game?"
-           [mano]="New hand")
+        t=([titulo]="Quindor for Windows" [boton]="Take a piece" [ambos]="fits both ends"
+           [noVa]="does not fit" [izquierdo]="left end 6" [derecho]="right end 6"
+           [com]="The computer laid" [pregunta]="Terminate current game?" [mano]="New hand")
     fi
     echo "== $([ "$idioma" = 0 ] && echo Spanish || echo English)"
     rm -rf "$XDG_CONFIG_HOME/Quindor"
     mkdir -p "$XDG_CONFIG_HOME/Quindor"
     printf '[Opciones]\nIdioma=%s\n' "$idioma" >"$XDG_CONFIG_HOME/Quindor/Quindor.conf"
 
-    paso "the window opens and takes the focus"
-    env "$marcador" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-        "$programa" >"$tmp/juego.out" 2>&1 &
+    paso "the window opens and is given the focus"
+    env "$marcador" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programa" >"$tmp/juego.out" 2>&1 &
     local juego=$!
+    disown "$juego"
     pids+=("$juego")
     local ventana
-    ventana=$(timeout 20 xdotool search --sync --onlyvisible --pid "$juego" | head -1) ||
+    ventana=$(timeout 20 xdotool search --sync --onlyvisible --pid "$juego" | head -n 1) ||
         { echo "the game's window did not show" >&2; cat "$tmp/juego.out" >&2; exit 1; }
     xdotool windowfocus --sync "$ventana"
     # Orca has attached to the game once it speaks the window it was given.
     espera "${t[titulo]}"
 
-    paso "Tab to the pass button, Shift+Tab back onto the board: the selected tile"
+    paso "Tab: the draw button"
     tecla Tab
-    hasta 6 dijo "" || true
-    paso "Shift+Tab back onto the board: the selected tile"
+    espera "${t[boton]}"
+
+    paso "Shift+Tab: back onto the board, the selected tile"
     tecla shift+Tab
-    espera "3-5"
+    espera "3-5" "${t[noVa]}"
 
     paso "Right: the next tile and where it goes"
     tecla Right
-    espera "4-6" "${t[va]}"
+    espera "4-6" "${t[ambos]}"
 
-    paso "Enter lifts 4-6 (it fits both ends), Right picks the right end"
+    paso "Enter: 4-6 fits both ends, so it is lifted over the left one"
     tecla Return
+    espera "${t[izquierdo]}"
+
+    paso "Right: the right end"
     tecla Right
     espera "${t[derecho]}"
 
-    paso "Enter lays it; the computer replies; the second place now holds 0-1"
+    paso "Enter: 4-6 is laid; the computer replies; the second place now holds 0-1"
     tecla Return
     espera "${t[com]}" "0-1"
 
@@ -223,7 +232,7 @@ jugar() {  # language: 0 Spanish, 1 English
     tecla F2
     espera "${t[pregunta]}"
 
-    paso "Enter answers Yes: a new hand"
+    paso "Enter: Yes, a new hand"
     tecla Return
     espera "${t[mano]}"
 

@@ -73,6 +73,12 @@ trap limpiar EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# The whole run is bounded: should a step hang, the script is stopped (and so
+# cleans up) after two minutes and a quarter, before ctest's own limit.
+env "$marcador" bash -c "sleep 135 && echo 'lector: out of time' >&2 && kill -TERM $$" &
+disown $!
+pids+=($!)
+
 # A poll with a deadline: runs the command every tenth of a second until it
 # succeeds or the seconds run out.
 hasta() {  # seconds, command...
@@ -111,7 +117,7 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/bus
 
 # The accessibility bus: the launcher owns org.a11y.Bus on the session bus and
 # starts the accessibility bus and its registry.
-env "$marcador" "$lanzador" --launch-immediately 2>"$tmp/atspi.err" &
+env "$marcador" "$lanzador" --launch-immediately >"$tmp/atspi.err" 2>&1 &
 disown $!
 pids+=($!)
 # Asked without starting it: a call to the name would have the session bus
@@ -136,34 +142,40 @@ hasta 30 grep -q "ORCA: ATSPI registry initialized" "$registro" 2>/dev/null ||
 fallos=0
 marca=0   # the log's line count when the current step began
 
-# What Orca said since the step began, one utterance a line.
+# What Orca said since the step began, one utterance a line, without the
+# full stop Orca ends most of them with. A line of the log is
+# SPEECH OUTPUT: 'text' and, mostly, the voice as a {...} map after it.
 dicho() {
-    # A line is SPEECH OUTPUT: 'text' and, mostly, the voice as a {...} map.
     tail -n +"$((marca + 1))" "$registro" |
-        sed -n -e "s/.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1/p" -e "t" -e "s/.*SPEECH OUTPUT: '\(.*\)'\$/\1/p"
+        sed -n -e "s/.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1/p" -e "t" -e "s/.*SPEECH OUTPUT: '\(.*\)'\$/\1/p" |
+        sed 's/ *$//; s/\.$//'
 }
-dijo() { dicho | grep -qF -- "$1"; }
+dijo() { dicho | grep -qxE -- "$1"; }
 
 paso() {  # the step's name; marks the log
     marca=$(wc -l <"$registro")
     echo "-- $1"
 }
 
-# Waits for Orca to say each text (a fixed string within one utterance), then
-# prints what it said in the step. A text not said within the deadline is a
-# failure, reported with everything Orca did say.
-espera() {  # texts...
-    local t ok=1
-    for t in "$@"; do
-        if ! hasta 6 dijo "$t"; then
-            echo "FAIL: Orca did not say \"$t\"" >&2
+# Waits for Orca to say each of the given utterances (extended regular
+# expressions, each matching one whole utterance, Orca's role words included),
+# all within one deadline, then prints everything it said in the step. An
+# utterance not said by then fails the step, which is reported with what Orca
+# did say; the next steps still run, so one run shows every step.
+espera() {  # patterns...
+    local p ok=1 limite=$(($(date +%s) + 6))
+    for p in "$@"; do
+        local quedan=$((limite - $(date +%s)))
+        ((quedan > 0)) || quedan=1
+        if ! hasta "$quedan" dijo "$p"; then
+            echo "FAIL: Orca did not say: $p" >&2
             ok=0
         fi
     done
-    # Lets the rest of the step's speech arrive before it is shown: a poll
-    # that ends once the log has stopped growing for half a second.
+    # The rest of the step's speech arrives before the next step marks the
+    # log: a poll that ends once the log has not grown for half a second.
     local n=-1 m
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
+    for _ in 1 2 3 4 5 6; do
         m=$(wc -l <"$registro")
         [ "$m" = "$n" ] && break
         n=$m
@@ -178,14 +190,23 @@ tecla() { xdotool key --clearmodifiers "$@"; }
 jugar() {  # language: 0 Spanish, 1 English
     local idioma=$1
     local -A t
+    # After the player lays 4-6 on the right the ends are 6 and 4: the
+    # computer, holding 0-3 1-4 2-5 3-6 0-5 1-6, can lay 3-6 or 1-6 on the
+    # left or 1-4 on the right, and its level chooses among them.
     if [ "$idioma" = 0 ]; then
-        t=([titulo]="Quindor para Windows" [boton]="Pedir ficha" [ambos]="va a ambos extremos"
-           [noVa]="no se puede jugar" [izquierdo]="extremo izquierdo 6" [derecho]="extremo derecho 6"
-           [com]="La computadora puso" [pregunta]="¿Abandonar el juego actual?" [mano]="Mano nueva")
+        t=([titulo]="Quindor para Windows frame" [boton]="Pedir ficha push button"
+           [noVa]="no se puede jugar" [ambos]="va a ambos extremos"
+           [izquierdo]="extremo izquierdo 6 label" [derecho]="extremo derecho 6 label"
+           [com]="notification La computadora puso ((3-6|1-6) a la izquierda|1-4 a la derecha)\. La computadora tiene 5 fichas"
+           [pregunta]="¿Abandonar el juego actual\?"
+           [mano]="notification Mano nueva\. (Ud\.|La computadora) abrió con [0-6]-[0-6]\..*")
     else
-        t=([titulo]="Quindor for Windows" [boton]="Take a piece" [ambos]="fits both ends"
-           [noVa]="does not fit" [izquierdo]="left end 6" [derecho]="right end 6"
-           [com]="The computer laid" [pregunta]="Terminate current game?" [mano]="New hand")
+        t=([titulo]="Quindor for Windows frame" [boton]="Take a piece push button"
+           [noVa]="does not fit" [ambos]="fits both ends"
+           [izquierdo]="left end 6 label" [derecho]="right end 6 label"
+           [com]="notification The computer laid ((3-6|1-6) on the left|1-4 on the right)\. The computer holds 5 tiles"
+           [pregunta]="Terminate current game\?"
+           [mano]="notification New hand\. (You|The computer) opened with [0-6]-[0-6]\..*")
     fi
     echo "== $([ "$idioma" = 0 ] && echo Spanish || echo English)"
     rm -rf "$XDG_CONFIG_HOME/Quindor"

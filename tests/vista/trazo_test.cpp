@@ -27,6 +27,7 @@ namespace {
 
 using namespace quindor::vista;
 using namespace quindor::vista::trazo;
+namespace colores = quindor::vista::trazo::colores;
 
 std::uint32_t alfa(std::uint32_t px) { return px >> 24; }
 Color colorDe(std::uint32_t px) {

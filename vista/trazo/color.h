@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "vista/arte/colores.h"
 #include "vista/trazo/geometria.h"
 
 namespace quindor::vista::trazo {
@@ -18,13 +19,14 @@ struct Color {
 // The premultiplied 0xAARRGGBB of c, as vista::Imagen stores it.
 std::uint32_t premultiplicado(Color c);
 
-// The named colours the pictures share; the same values as the Qt front-end's.
+// The game's named colours (vista/arte/colores.h, defined there once), opaque.
 namespace colores {
-inline constexpr Color Negro{0, 0, 0};
-inline constexpr Color Blanco{255, 255, 255};
-inline constexpr Color Gris{128, 128, 128};
-inline constexpr Color GrisClaro{192, 192, 192};
-inline constexpr Color RojoProhibido{214, 24, 24};
+constexpr Color opaco(vista::colores::Color c) { return {c.r, c.g, c.b, 255}; }
+inline constexpr Color Negro = opaco(vista::colores::Negro);
+inline constexpr Color Blanco = opaco(vista::colores::Blanco);
+inline constexpr Color Gris = opaco(vista::colores::Gris);
+inline constexpr Color GrisClaro = opaco(vista::colores::GrisClaro);
+inline constexpr Color RojoProhibido = opaco(vista::colores::RojoProhibido);
 }  // namespace colores
 
 // What a shape is filled with. Gradient points are in the logical units the

@@ -4,8 +4,8 @@
 // the ordinary settings store, which the script points at a folder of its own.
 //
 // The deal: the computer holds 6-6 and opens with it. The player's first tile,
-// 3-5, fits neither end; the second, 4-6, fits both, so Enter lifts it and a
-// second Enter lays it, after which the computer replies.
+// 3-5, fits neither end; the second, 4-6, fits both, so Enter lifts it over
+// an end, Left or Right picks one, and Enter lays it; the computer replies.
 //
 // Runs until the script stops it (SIGTERM or SIGINT, which quit the event loop
 // cleanly) or, should the script die without doing so, for three minutes.

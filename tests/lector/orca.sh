@@ -9,8 +9,8 @@
 #
 #   tests/lector/orca.sh BUILD_DIR
 #
-# LECTOR_VOZ=1 sends Orca's speech through speech-dispatcher to espeak-ng as
-# well; by default it goes to the debug log only, which is all the checks read.
+# Orca's speech goes to its debug log only (no speech server), which is all
+# the checks read.
 # LECTOR_GUARDAR=DIR keeps Orca's whole debug log in DIR after the run.
 set -euo pipefail
 
@@ -31,8 +31,7 @@ registro=$tmp/orca.log
 pids=()   # what this script started, in order; stopped in reverse
 
 # Every process started here gets this variable, and so do those the buses
-# start on demand (the registry daemon; speech-dispatcher, which detaches from
-# its parent). Cleaning up ends the processes started here by their ids, then
+# start on demand (the registry daemon). Cleaning up ends the processes started here by their ids, then
 # any process still carrying this run's value: nobody else's. The script itself
 # does not carry it, so neither do its subshells.
 marcador=QUINDOR_LECTOR_RUN=$tmp
@@ -61,6 +60,7 @@ parar() {  # pid: TERM, then KILL after a bounded wait
 limpiar() {
     local estado=$? i p
     set +e
+    trap '' INT TERM
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do parar "${pids[i]}"; done
     for p in $(marcados); do parar "$p"; done
     if [ -n "${LECTOR_GUARDAR:-}" ] && [ -f "$registro" ]; then
@@ -128,9 +128,9 @@ bus_a11y() {
 }
 hasta 15 bus_a11y || { echo "the accessibility bus did not start:" >&2; cat "$tmp/atspi.err" >&2; exit 1; }
 
-# Orca with its preferences in the temporary folder and no windows of its own.
-opciones_orca=(-u "$tmp/orca" --debug-file="$registro" -d braille)
-[ "${LECTOR_VOZ:-0}" = 1 ] || opciones_orca+=(-d speech)
+# Orca with its preferences in the temporary folder, without braille or a
+# speech server: it still writes every utterance to its log.
+opciones_orca=(-u "$tmp/orca" --debug-file="$registro" -d braille -d speech)
 env "$marcador" PYTHONPATH="$aqui" QUINDOR_LECTOR_LOG="$registro" \
     orca "${opciones_orca[@]}" >"$tmp/orca.out" 2>&1 &
 disown $!

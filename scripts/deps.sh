@@ -32,3 +32,10 @@ quindor_install_deps() {
 quindor_install_bench_deps() {
     quindor_install_deps xvfb xauth libx11-dev "$@"
 }
+
+# scripts/test on top of that, for the screen-reader test (tests/lector): Orca
+# (which brings speech-dispatcher), the accessibility bus and its registry, a
+# session bus with dbus-send, a virtual X server and xdotool to type into it.
+quindor_install_test_deps() {
+    quindor_install_deps orca at-spi2-core dbus-daemon dbus-bin xvfb xdotool "$@"
+}

@@ -31,27 +31,21 @@ void abierta(prueba::Mesa& m) {
     m.ponerExtremos(1, 4);
 }
 
-// The computer's turn, as the hand-off's tick runs it.
-void turnoCom(Juego& j) {
-    prueba::armar(j).Timer1Activo = true;
-    j.Timer1_Timer();
-}
-
 }  // namespace
 
 TEST(Anuncio, EachKindOfMoveIsRecordedAndToldInBothLanguages) {
     const Caso casos[] = {
         {"lay on the left",
-         [](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{1, 5}, {5, 6}}); }, turnoCom,
+         [](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{1, 5}, {5, 6}}); }, prueba::turnoCom,
          "La computadora puso 1-5 a la izquierda. La computadora tiene 1 ficha",
          "The computer laid 1-5 on the left. The computer holds 1 tile"},
         {"lay on the right",
-         [](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{4, 5}, {5, 6}, {0, 0}}); }, turnoCom,
+         [](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{4, 5}, {5, 6}, {0, 0}}); }, prueba::turnoCom,
          "La computadora puso 4-5 a la derecha. La computadora tiene 2 fichas",
          "The computer laid 4-5 on the right. The computer holds 2 tiles"},
         {"two draws, then a lay: one sentence for the draws, the counts after the move",
          [](prueba::Mesa& m) { abierta(m); m.ponerManoCom({{5, 6}}); m.pedira({3, 3}); m.pedira({1, 2}); },
-         turnoCom,
+         prueba::turnoCom,
          "La computadora pidió 2 fichas. La computadora puso 1-2 a la izquierda. La computadora tiene 2 fichas. "
          "Quedan 12 fichas en el pozo",
          "The computer drew 2 tiles. The computer laid 1-2 on the left. The computer holds 2 tiles. "
@@ -62,7 +56,7 @@ TEST(Anuncio, EachKindOfMoveIsRecordedAndToldInBothLanguages) {
              m.ponerManoCom({{5, 6}});
              prueba::armar(m.juego).Pedidas = PedidasMax;
          },
-         turnoCom, "La computadora pasó", "The computer passed"},
+         prueba::turnoCom, "La computadora pasó", "The computer passed"},
         {"the player's own lay is not told",
          [](prueba::Mesa& m) { abierta(m); m.ponerMano({{2, 4}, {0, 0}}); },
          [](Juego& j) { j.soltar(1, buscarLibres(j.estado().linea, Lado::Derecho)->interior); }, "", ""},

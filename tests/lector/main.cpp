@@ -1,0 +1,64 @@
+// The real game window on a fixed deal, for the screen-reader test
+// (tests/lector/orca.sh): the same tiles every run, so what the screen reader
+// says is the same every run. The language and every other setting come from
+// the ordinary settings store, which the script points at a folder of its own.
+//
+// The deal: the computer holds 6-6 and opens with it. The player's first tile,
+// 3-5, fits neither end; the second, 4-6, fits both, so Enter lifts it over
+// an end, Left or Right picks one, and Enter lays it; the computer replies.
+//
+// Runs until the script stops it (SIGTERM or SIGINT, which quit the event loop
+// cleanly) or, should the script die without doing so, for three minutes.
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <unistd.h>
+
+#include "testing/azar_guion.h"
+#include "testing/mesa.h"
+#include "ui/sesion.h"
+#include "ui/settings/almacen_qt.h"
+
+namespace {
+
+using quindor::prueba::Par;
+
+const std::vector<Par> Jugador{{3, 5}, {4, 6}, {0, 1}, {0, 2}, {1, 3}, {2, 4}, {0, 4}};
+const std::vector<Par> Com = quindor::prueba::ComConSeisDoble;
+
+// The longest a run may keep the window open when nobody stops it.
+constexpr int LimiteMs = 3 * 60 * 1000;
+
+// The write end of the pipe a signal is passed through to the event loop: a
+// signal handler may only make async-signal-safe calls such as write().
+int tuberia[2] = {-1, -1};
+
+extern "C" void alSenal(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(tuberia[1], &c, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    quindor::nombrarAplicacion();
+
+    if (::pipe(tuberia) != 0) return 2;
+    QSocketNotifier aviso(tuberia[0], QSocketNotifier::Read);
+    QObject::connect(&aviso, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGTERM, alSenal);
+    std::signal(SIGINT, alSenal);
+    QTimer::singleShot(LimiteMs, &app, &QCoreApplication::quit);
+
+    quindor::AlmacenQt almacen;
+    // Past the scripted deal, a fixed seed: a new hand is the same every run.
+    quindor::AzarGuion azar;
+    quindor::prueba::guion(azar, Jugador, Com);
+    quindor::Sesion sesion(almacen, azar);
+    quindor::VentanaPrincipal& ventana = sesion.ventana();
+    ventana.cargar();
+    ventana.show();
+    return app.exec();
+}

@@ -1,0 +1,271 @@
+#!/usr/bin/env bash
+# The game under a real screen reader. Starts a virtual X server, a private
+# D-Bus session bus, the accessibility bus and Orca, then opens the game on
+# the fixed deal of quindor_lector, once in Spanish and once in English, plays
+# a few moves by keys and checks what Orca said after each one (the
+# "SPEECH OUTPUT" lines of its debug log). Everything it starts it stops on
+# exit, failed or not; nothing outside its own temporary folder is written, so
+# the user's Orca and game settings are never touched.
+#
+#   tests/lector/orca.sh BUILD_DIR
+#
+# Orca's speech goes to its debug log only (no speech server), which is all
+# the checks read.
+# LECTOR_GUARDAR=DIR keeps Orca's whole debug log in DIR after the run.
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1/tests/quindor_lector" ]; then
+    echo "usage: $0 BUILD_DIR (with tests/quindor_lector built)" >&2
+    exit 2
+fi
+programa=$(cd "$1" && pwd)/tests/quindor_lector
+aqui=$(cd "$(dirname "$0")" && pwd)
+for orden in Xvfb xdotool dbus-daemon orca; do
+    command -v "$orden" >/dev/null || { echo "$0: $orden is not installed (scripts/deps.sh)" >&2; exit 2; }
+done
+lanzador=/usr/libexec/at-spi-bus-launcher
+[ -x "$lanzador" ] || { echo "$0: $lanzador is missing (at-spi2-core)" >&2; exit 2; }
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quindor-lector.XXXXXX")
+registro=$tmp/orca.log
+pids=()   # what this script started, in order; stopped in reverse
+
+# Every process started here gets this variable, and so do those the buses
+# start on demand (the registry daemon). Cleaning up ends the processes started here by their ids, then
+# any process still carrying this run's value: nobody else's. The script itself
+# does not carry it, so neither do its subshells.
+marcador=QUINDOR_LECTOR_RUN=$tmp
+
+# Processes whose environment holds this run's marker.
+marcados() {
+    local e p
+    for e in /proc/[0-9]*/environ; do
+        p=${e#/proc/}
+        p=${p%/environ}
+        grep -qzxF "$marcador" 2>/dev/null "$e" && echo "$p"
+    done
+    return 0
+}
+
+parar() {  # pid: TERM, then KILL after a bounded wait
+    local p=$1 i
+    kill -TERM "$p" 2>/dev/null || return 0
+    for ((i = 0; i < 30; i++)); do
+        kill -0 "$p" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$p" 2>/dev/null || true
+}
+
+limpiar() {
+    local estado=$? i p
+    set +e
+    trap '' INT TERM
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do parar "${pids[i]}"; done
+    for p in $(marcados); do parar "$p"; done
+    if [ -n "${LECTOR_GUARDAR:-}" ] && [ -f "$registro" ]; then
+        mkdir -p "$LECTOR_GUARDAR" && cp "$registro" "$LECTOR_GUARDAR/orca.log"
+    fi
+    rm -rf -- "$tmp"
+    exit "$estado"
+}
+trap limpiar EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The whole run is bounded: should a step hang, the script is stopped (and so
+# cleans up) after two minutes and a quarter, before ctest's own limit.
+env "$marcador" bash -c "sleep 135 && echo 'lector: out of time' >&2 && kill -TERM $$" &
+disown $!
+pids+=($!)
+
+# A poll with a deadline: runs the command every tenth of a second until it
+# succeeds or the seconds run out.
+hasta() {  # seconds, command...
+    local limite=$(($(date +%s%N) + $1 * 1000000000))
+    shift
+    until "$@"; do
+        (($(date +%s%N) < limite)) || return 1
+        sleep 0.1
+    done
+}
+
+# A private home and XDG folders: Orca's and the game's settings, caches and
+# sockets all live under the temporary folder.
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/runtime" "$tmp/orca"
+chmod 700 "$tmp/runtime"
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data XDG_CACHE_HOME=$tmp/cache
+export XDG_RUNTIME_DIR=$tmp/runtime
+# GSettings (Orca turns the desktop's screen-reader key on) kept in memory.
+export GSETTINGS_BACKEND=memory
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY 2>/dev/null || true
+
+# The X server: -displayfd picks a free display and writes its number.
+env "$marcador" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.err" &
+disown $!
+pids+=($!)
+hasta 15 grep -q '[0-9]' "$tmp/display" || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.err" >&2; exit 1; }
+export DISPLAY=:$(tr -dc 0-9 <"$tmp/display")
+
+# The session bus, on a socket of its own.
+env "$marcador" dbus-daemon --session --nofork --address="unix:path=$tmp/bus" --print-address=3 3>"$tmp/bus.address" 2>"$tmp/dbus.err" &
+disown $!
+pids+=($!)
+hasta 10 grep -q unix "$tmp/bus.address" || { echo "dbus-daemon did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/bus
+
+# The accessibility bus: the launcher owns org.a11y.Bus on the session bus and
+# starts the accessibility bus and its registry.
+env "$marcador" "$lanzador" --launch-immediately >"$tmp/atspi.err" 2>&1 &
+disown $!
+pids+=($!)
+# Asked without starting it: a call to the name would have the session bus
+# start a second launcher while the first is still claiming it.
+bus_a11y() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+hasta 15 bus_a11y || { echo "the accessibility bus did not start:" >&2; cat "$tmp/atspi.err" >&2; exit 1; }
+
+# Orca with its preferences in the temporary folder, without braille or a
+# speech server: it still writes every utterance to its log.
+opciones_orca=(-u "$tmp/orca" --debug-file="$registro" -d braille -d speech)
+env "$marcador" PYTHONPATH="$aqui" QUINDOR_LECTOR_LOG="$registro" \
+    orca "${opciones_orca[@]}" >"$tmp/orca.out" 2>&1 &
+disown $!
+pids+=($!)
+# Orca is ready once it has registered its event listeners on the registry.
+hasta 30 grep -q "ORCA: ATSPI registry initialized" "$registro" 2>/dev/null ||
+    { echo "Orca did not start:" >&2; tail -n 20 "$tmp/orca.out" "$registro" >&2; exit 1; }
+
+fallos=0
+marca=0   # the log's line count when the current step began
+
+# What Orca said since the step began, one utterance a line, without the
+# full stop Orca ends most of them with. A line of the log is
+# SPEECH OUTPUT: 'text' and, mostly, the voice as a {...} map after it.
+dicho() {
+    tail -n +"$((marca + 1))" "$registro" |
+        sed -n -e "s/.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1/p" -e "t" -e "s/.*SPEECH OUTPUT: '\(.*\)'\$/\1/p" |
+        sed 's/ *$//; s/\.$//'
+}
+dijo() { dicho | grep -qxE -- "$1"; }
+
+paso() {  # the step's name; marks the log
+    marca=$(wc -l <"$registro")
+    echo "-- $1"
+}
+
+# Waits for Orca to say each of the given utterances (extended regular
+# expressions, each matching one whole utterance, Orca's role words included),
+# all within one deadline, then prints everything it said in the step. An
+# utterance not said by then fails the step, which is reported with what Orca
+# did say; the next steps still run, so one run shows every step.
+espera() {  # patterns...
+    local p ok=1 limite=$(($(date +%s) + 6))
+    for p in "$@"; do
+        local quedan=$((limite - $(date +%s)))
+        ((quedan > 0)) || quedan=1
+        if ! hasta "$quedan" dijo "$p"; then
+            echo "FAIL: Orca did not say: $p" >&2
+            ok=0
+        fi
+    done
+    # The rest of the step's speech arrives before the next step marks the
+    # log: a poll that ends once the log has not grown for half a second.
+    local n=-1 m
+    for _ in 1 2 3 4 5 6; do
+        m=$(wc -l <"$registro")
+        [ "$m" = "$n" ] && break
+        n=$m
+        sleep 0.5
+    done
+    dicho | sed 's/^/   Orca: /'
+    ((ok)) || fallos=$((fallos + 1))
+}
+
+tecla() { xdotool key --clearmodifiers "$@"; }
+
+jugar() {  # language: 0 Spanish, 1 English
+    local idioma=$1
+    local -A t
+    # After the player lays 4-6 on the right the ends are 6 and 4: the
+    # computer, holding 0-3 1-4 2-5 3-6 0-5 1-6, can lay 3-6 or 1-6 on the
+    # left or 1-4 on the right, and its level chooses among them.
+    if [ "$idioma" = 0 ]; then
+        t=([titulo]="Quindor para Windows frame" [boton]="Pedir ficha push button"
+           [noVa]="no se puede jugar" [ambos]="va a ambos extremos"
+           [izquierdo]="extremo izquierdo 6 label" [derecho]="extremo derecho 6 label"
+           [com]="notification La computadora puso ((3-6|1-6) a la izquierda|1-4 a la derecha)\. La computadora tiene 5 fichas"
+           [pregunta]="¿Abandonar el juego actual\?"
+           [mano]="notification Mano nueva\. (Ud\.|La computadora) abrió con [0-6]-[0-6]\..*")
+    else
+        t=([titulo]="Quindor for Windows frame" [boton]="Take a piece push button"
+           [noVa]="does not fit" [ambos]="fits both ends"
+           [izquierdo]="left end 6 label" [derecho]="right end 6 label"
+           [com]="notification The computer laid ((3-6|1-6) on the left|1-4 on the right)\. The computer holds 5 tiles"
+           [pregunta]="Terminate current game\?"
+           [mano]="notification New hand\. (You|The computer) opened with [0-6]-[0-6]\..*")
+    fi
+    echo "== $([ "$idioma" = 0 ] && echo Spanish || echo English)"
+    rm -rf "$XDG_CONFIG_HOME/Quindor"
+    mkdir -p "$XDG_CONFIG_HOME/Quindor"
+    printf '[Opciones]\nIdioma=%s\n' "$idioma" >"$XDG_CONFIG_HOME/Quindor/Quindor.conf"
+
+    paso "the window opens and is given the focus"
+    env "$marcador" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programa" >"$tmp/juego.out" 2>&1 &
+    local juego=$!
+    disown "$juego"
+    pids+=("$juego")
+    local ventana
+    ventana=$(timeout 20 xdotool search --sync --onlyvisible --pid "$juego" | head -n 1) ||
+        { echo "the game's window did not show" >&2; cat "$tmp/juego.out" >&2; exit 1; }
+    xdotool windowfocus --sync "$ventana"
+    # Orca has attached to the game once it speaks the window it was given.
+    espera "${t[titulo]}"
+
+    paso "Tab: the draw button"
+    tecla Tab
+    espera "${t[boton]}"
+
+    paso "Shift+Tab: back onto the board, the selected tile"
+    tecla shift+Tab
+    espera "3-5" "${t[noVa]}"
+
+    paso "Right: the next tile and where it goes"
+    tecla Right
+    espera "4-6" "${t[ambos]}"
+
+    paso "Enter: 4-6 fits both ends, so it is lifted over the left one"
+    tecla Return
+    espera "${t[izquierdo]}"
+
+    paso "Right: the right end"
+    tecla Right
+    espera "${t[derecho]}"
+
+    paso "Enter: 4-6 is laid; the computer replies; the second place now holds 0-1"
+    tecla Return
+    espera "${t[com]}" "0-1"
+
+    paso "F2: the new-game question"
+    tecla F2
+    espera "${t[pregunta]}"
+
+    paso "Enter: Yes, a new hand"
+    tecla Return
+    espera "${t[mano]}"
+
+    parar "$juego"
+    unset 'pids[-1]'
+}
+
+jugar 0
+jugar 1
+
+if ((fallos)); then
+    echo "lector: $fallos step(s) failed" >&2
+    exit 1
+fi
+echo "lector: all steps passed"

@@ -118,7 +118,11 @@ TEST(Hoja, MuestraLasFilasDeLaHojaYTachaLasViejas) {
         std::vector<std::string> columna1, columna2;
         std::vector<bool> filas, rayas;
         Area cliente, fila1, linea0, aceptar;
+        std::vector<int> tapados;
         Contestador contestador({[&](HWND d) {
+            for (int id : {VentanaHoja::IdCabezaP1, VentanaHoja::IdCabezaCom, VentanaHoja::IdLabel1,
+                           VentanaHoja::IdLabel2 + 2, VentanaHoja::IdLine3, VentanaHoja::IdLine4 + 1})
+                if (!alFrente(d, id)) tapados.push_back(id);
             titulo = texto(d);
             boton = textoDe(d, IDOK);
             p1 = textoDe(d, VentanaHoja::IdCabezaP1);
@@ -149,6 +153,7 @@ TEST(Hoja, MuestraLasFilasDeLaHojaYTachaLasViejas) {
         EXPECT_EQ(filas, (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
         EXPECT_EQ(rayas, (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
         EXPECT_EQ(cliente, (Area{208, 102, 145, 281}));
+        EXPECT_TRUE(tapados.empty()) << "the frame covers what it holds";
         EXPECT_EQ(fila1, (Area{8 + 72, 8 + 48 + 16, 41, 17}));
         EXPECT_EQ(linea0, (Area{8 + 24, 8 + 55, 25, 2}));
         EXPECT_EQ(aceptar, (Area{8, 248, 129, 25}));

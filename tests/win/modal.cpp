@@ -111,6 +111,12 @@ Area clienteEnPantalla(HWND dlg) {
 
 bool visible(HWND dlg, int id) { return (GetWindowLongW(GetDlgItem(dlg, id), GWL_STYLE) & WS_VISIBLE) != 0; }
 
+bool alFrente(HWND dlg, int id) {
+    const Area a = lugarDe(dlg, id);
+    const POINT p{a.x + std::min(2, a.ancho - 1), a.y + std::min(2, a.alto - 1)};
+    return ChildWindowFromPointEx(dlg, p, CWP_SKIPINVISIBLE) == GetDlgItem(dlg, id);
+}
+
 void pulsar(HWND dlg, int id) { SendMessageW(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
 
 }  // namespace quindor::win::prueba

@@ -63,6 +63,9 @@ Area lugarDe(HWND dlg, int id);
 // The client area's corner on the screen and its size.
 Area clienteEnPantalla(HWND dlg);
 bool visible(HWND dlg, int id);
+// No sibling covers the control near its top-left corner: it is the child
+// found there.
+bool alFrente(HWND dlg, int id);
 void pulsar(HWND dlg, int id);
 
 }  // namespace quindor::win::prueba

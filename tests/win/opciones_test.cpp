@@ -66,8 +66,11 @@ TEST(Opciones, TextosYLugaresEnCadaIdioma) {
         std::map<int, std::string> textosVistos;
         std::map<int, Area> lugares;
         Area cliente;
+        std::vector<int> tapados;
         Contestador contestador({[&](HWND d) {
             textosVistos[0] = texto(d);
+            for (int i = 0; i < 5; ++i)
+                if (!alFrente(d, Op + i)) tapados.push_back(i);
             for (int id : {VentanaOpciones::IdFrame1, VentanaOpciones::IdFrame2, Op, Op + 1, Op + 2, Op + 3, Op + 4,
                            VentanaOpciones::IdCancelar, IDOK}) {
                 textosVistos[id] = textoDe(d, id);
@@ -103,6 +106,7 @@ TEST(Opciones, TextosYLugaresEnCadaIdioma) {
                                {IDOK, {160, 176, 73, 25}},
                            }));
         EXPECT_EQ(cliente, (Area{152, 102, 243, 211}));
+        EXPECT_TRUE(tapados.empty()) << "the groups cover their option buttons";
         EXPECT_EQ(almacen.escrituras, 0);  // the close box never writes
     }
 }

@@ -109,6 +109,9 @@ void Dialogo::iniciar() {
     if (marco_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
     SetWindowTextW(hwnd_, marco_.titulo.c_str());
     crear();
+    // Only once all are made: each new control goes below those before it.
+    for (const Hijo& h : hijos_)
+        if (h.alFondo) SetWindowPos(h.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     disponer(dpi_, nullptr);
     // The default button takes the focus, so Enter presses it.
     const LRESULT def = SendMessageW(hwnd_, DM_GETDEFID, 0, 0);
@@ -128,19 +131,19 @@ HWND Dialogo::control(const Control& c) {
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), GetModuleHandleW(nullptr), nullptr);
     if (!h) return nullptr;
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), FALSE);
-    hijos_.push_back({h, c.lugar, c.letra, c.color, c.transparente});
+    hijos_.push_back({h, c.lugar, c.letra, c.color, c.transparente, c.alFondo});
     return h;
 }
 
 HWND Dialogo::etiqueta(std::wstring_view texto, Area lugar, int id, DWORD alineacion, Letra letra,
                        std::optional<COLORREF> color) {
-    return control({L"STATIC", texto, WS_VISIBLE | SS_NOPREFIX | alineacion, lugar, id, letra, color, false});
+    return control({L"STATIC", texto, WS_VISIBLE | SS_NOPREFIX | alineacion, lugar, id, letra, color, false, false});
 }
 
 HWND Dialogo::boton(std::wstring_view texto, Area lugar, int id, bool predeterminado) {
     HWND b = control({L"BUTTON", texto,
                       WS_VISIBLE | WS_TABSTOP | static_cast<DWORD>(predeterminado ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                      lugar, id, Letra{8.25, true}, std::nullopt, false});
+                      lugar, id, Letra{8.25, true}, std::nullopt, false, false});
     if (predeterminado) SendMessageW(hwnd_, DM_SETDEFID, static_cast<WPARAM>(id), 0);
     return b;
 }

@@ -64,6 +64,10 @@ protected:
         Letra letra;
         std::optional<COLORREF> color;    // text colour of a static control
         bool transparente = false;        // lets a picture under it show through
+        // Frames and group boxes go under every other control once all are
+        // made (a new control goes below those made before it, and controls
+        // clip their siblings).
+        bool alFondo = false;
     };
     HWND control(const Control& c);
     // A text label: visible, no access-key prefix, alignment in estilo.
@@ -85,6 +89,7 @@ private:
         Letra letra;
         std::optional<COLORREF> color;
         bool transparente;
+        bool alFondo;
     };
     struct Lamina {
         Productor productor;

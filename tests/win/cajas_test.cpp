@@ -69,7 +69,7 @@ TEST(Cajas, BotonesEnElIdiomaDelJuegoTituloEIcono) {
         const char* titulo = c.ingles ? "Quindor for Windows" : "Quindor para Windows";
         VentanaPrueba principal(ancho(titulo).c_str());
         ajustes::AlmacenMemoria almacen;
-        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');  // not a const char*: GCC 12 warns falsely on that assignment
+        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');
         PantallaWin pantalla({principal.hwnd(), nullptr, nullptr}, almacen);
 
         Visto visto;

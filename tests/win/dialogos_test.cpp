@@ -51,7 +51,7 @@ TEST(Aviso, TextosLugaresYCadaSalida) {
         SCOPED_TRACE(testing::Message() << "ingles " << c.ingles << " cierre " << static_cast<int>(c.cierre));
         VentanaPrueba principal(ancho(tituloPrincipal(c.ingles)).c_str());
         ajustes::AlmacenMemoria almacen;
-        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');  // not a const char*: GCC 12 warns falsely on that assignment
+        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');
         int refrescos = 0;
         PantallaWin pantalla({principal.hwnd(), [&] { ++refrescos; }, nullptr}, almacen);
 
@@ -111,7 +111,7 @@ TEST(Hoja, MuestraLasFilasDeLaHojaYTachaLasViejas) {
         SCOPED_TRACE(ingles);
         VentanaPrueba principal(ancho(tituloPrincipal(ingles)).c_str());
         ajustes::AlmacenMemoria almacen;
-        almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');  // not a const char*: GCC 12 warns falsely on that assignment
+        almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');
         PantallaWin pantalla({principal.hwnd(), nullptr, [&]() -> const HojaPuntaje& { return hoja; }}, almacen);
 
         std::string titulo, boton, p1, com;
@@ -176,7 +176,7 @@ TEST(Resultado, VeredictoMarcadorYBotonEnCadaIdioma) {
         SCOPED_TRACE(c.veredicto);
         VentanaPrueba principal(ancho(tituloPrincipal(c.ingles)).c_str());
         ajustes::AlmacenMemoria almacen;
-        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');  // not a const char*: GCC 12 warns falsely on that assignment
+        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');
         PantallaWin pantalla({principal.hwnd(), nullptr, nullptr}, almacen);
         std::string titulo, veredicto, marcador, boton;
         Area cliente, lugarVeredicto;
@@ -233,7 +233,11 @@ TEST(Acerca, TextosEnCadaIdiomaYCentrada) {
                                      "hola@quindor.example\r\nHecho en casa, 2026");
         EXPECT_EQ(web, textos::Web);
         EXPECT_EQ(boton, ingles ? "O.K." : "Aceptar");
-        EXPECT_EQ(lugarTitulo, (Area{46, 16, 193, 25}));
+        // Right-aligned: a font wider than the original's grows it leftwards.
+        EXPECT_EQ(lugarTitulo.x + lugarTitulo.ancho, 46 + 193);
+        EXPECT_EQ(lugarTitulo.y, 16);
+        EXPECT_EQ(lugarTitulo.alto, 25);
+        EXPECT_GE(lugarTitulo.ancho, 193);
         EXPECT_EQ(lugarBoton, (Area{176, 140, 73, 25}));
         const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
         EXPECT_NEAR(exterior.left + exterior.right, cx, 1);

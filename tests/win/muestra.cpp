@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const std::string_view que = argc > 1 ? std::string_view(argv[1]) : std::string_view("aviso");
     const bool ingles = argc > 2 && std::string_view(argv[2]) == "en";
     ajustes::AlmacenMemoria almacen;
-    almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');  // not a const char*: GCC 12 warns falsely on that assignment
+    almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');
     HWND principal = CreateWindowExW(0, L"STATIC", ingles ? L"Quindor for Windows" : L"Quindor para Windows",
                                      WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
                                      GetModuleHandleW(nullptr), nullptr);

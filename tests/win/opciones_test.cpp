@@ -61,7 +61,7 @@ TEST(Opciones, TextosYLugaresEnCadaIdioma) {
         SCOPED_TRACE(ingles);
         VentanaPrueba principal(L"Quindor");
         ajustes::AlmacenMemoria almacen;
-        almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');  // not a const char*: GCC 12 warns falsely on that assignment
+        almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');
         PantallaSinVentanas pantalla;
         std::map<int, std::string> textosVistos;
         std::map<int, Area> lugares;

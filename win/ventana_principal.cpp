@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine/juego.h"
@@ -31,13 +32,41 @@ constexpr DWORD EstiloExt = 0;
 
 COLORREF ref(vista::colores::Color c) { return RGB(c.r, c.g, c.b); }
 
-Fuente fuente(const wchar_t* cara, double puntos, bool negrita, UINT dpi) {
+int CALLBACK hayCara(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM hallada) {
+    *reinterpret_cast<bool*>(hallada) = true;
+    return 0;
+}
+
+// The first face of the list the system has; the message font's face when it
+// has none (Wine without Windows' fonts has no Arial, but may have its
+// metric twin).
+std::wstring caraInstalada(std::initializer_list<const wchar_t*> caras, UINT dpi) {
+    const HDC dc = GetDC(nullptr);
+    for (const wchar_t* cara : caras) {
+        LOGFONTW lf{};
+        lf.lfCharSet = DEFAULT_CHARSET;
+        wcsncpy(lf.lfFaceName, cara, LF_FACESIZE - 1);
+        bool hallada = false;
+        EnumFontFamiliesExW(dc, &lf, hayCara, reinterpret_cast<LPARAM>(&hallada), 0);
+        if (hallada) {
+            ReleaseDC(nullptr, dc);
+            return cara;
+        }
+    }
+    ReleaseDC(nullptr, dc);
+    LOGFONTW lf{};
+    GetObjectW(fuenteMensaje(dpi, {}).get(), sizeof(lf), &lf);
+    return lf.lfFaceName;
+}
+
+Fuente fuente(std::initializer_list<const wchar_t*> caras, double puntos, bool negrita, UINT dpi) {
     LOGFONTW lf{};
     lf.lfHeight = -static_cast<LONG>(std::lround(puntos * dpi / 72.0));
     lf.lfWeight = negrita ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfQuality = CLEARTYPE_QUALITY;
-    wcsncpy(lf.lfFaceName, cara, LF_FACESIZE - 1);
+    lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    wcsncpy(lf.lfFaceName, caraInstalada(caras, dpi).c_str(), LF_FACESIZE - 1);
     return Fuente(CreateFontIndirectW(&lf));
 }
 
@@ -150,15 +179,19 @@ void VentanaPrincipal::crearControles() {
     }
     hijo(L"STATIC", ancho(textos::TotalP1), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, IdEtiquetaP1);
     hijo(L"STATIC", ancho(textos::TotalCom), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, IdEtiquetaCom);
-    for (int i = 0; i < 2; ++i) hijo(L"STATIC", L"0", WS_VISIBLE | SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX, IdTotal + i);
+    // "Com:" reaches 9 pixels into its total's box: the totals, made after
+    // and so below the names, keep off the names' boxes.
+    for (int i = 0; i < 2; ++i)
+        hijo(L"STATIC", L"0", WS_VISIBLE | WS_CLIPSIBLINGS | SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX, IdTotal + i);
 }
 
 void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     dpi_ = dpi;
     const double escala = dpi / 96.0;
-    fuenteTotales_ = fuente(L"Arial", 9, true, dpi);
-    fuenteBoton_ = fuente(L"Arial", 8.25, true, dpi);
-    fuenteFlecha_ = fuente(L"MS Sans Serif", 8.25, false, dpi);
+    // The game's faces: Arial for the panels, MS Sans Serif for the arrows.
+    fuenteTotales_ = fuente({L"Arial", L"Liberation Sans"}, 9, true, dpi);
+    fuenteBoton_ = fuente({L"Arial", L"Liberation Sans"}, 8.25, true, dpi);
+    fuenteFlecha_ = fuente({L"Microsoft Sans Serif", L"MS Sans Serif"}, 8.25, false, dpi);
     for (int v = 0; v < 7; ++v) caras_[v] = MapaDib(vista::arte::cara(v, escala));
     dorso_ = MapaDib(vista::arte::dorso(escala));
     for (int i = 0; i < 2; ++i) libres_[i] = MapaDib(vista::arte::libre(i + 1, escala));
@@ -630,7 +663,7 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
     case WM_MBUTTONUP: levantar(l, w, MK_MBUTTON); return 0;
     case WM_CAPTURECHANGED:
         // A window opening over the board took the mouse: the drag ends.
-        if (arrastre_.activo()) {
+        if (arrastre_.activo() && reinterpret_cast<HWND>(l) != tablero_) {
             arrastre_.cancelar();
             ponerCursor();
         }

@@ -76,8 +76,8 @@ struct VentanaWin : ::testing::Test {
         juego = &sesion->juego();
         v = &sesion->ventana();
         v->cargar();
-        ShowWindow(v->hwnd(), SW_SHOW);
-        UpdateWindow(v->hwnd());
+        // Not shown: messages reach a hidden window alike, and Wine with no
+        // window manager waits two seconds to take a shown window down.
     }
     void TearDown() override {
         ReleaseCapture();

@@ -4,63 +4,32 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "modal.h"
 
 #include "engine/juego.h"
 #include "testing/mesa.h"
 #include "win/escala.h"
 #include "win/pantalla_win.h"
 #include "win/sesion_win.h"
-#include "win/utf.h"
+
+namespace prueba_win = quindor::win::prueba;
 
 namespace {
 
 using namespace quindor;
 using win::VentanaPrincipal;
 
-// ---- answering a modal box: a thread timer looks for it from inside the
-// box's own message loop.
-
-std::function<bool(HWND)> g_accion;  // true once it is done with the box
-
-BOOL CALLBACK buscarCaja(HWND h, LPARAM l) {
-    wchar_t clase[16]{};
-    GetClassNameW(h, clase, 16);
-    if (IsWindowVisible(h) && std::wstring(clase) == L"#32770") {
-        *reinterpret_cast<HWND*>(l) = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-void CALLBACK alTic(HWND, UINT, UINT_PTR id, DWORD) {
-    HWND caja = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), buscarCaja, reinterpret_cast<LPARAM>(&caja));
-    if (caja && g_accion && g_accion(caja)) {
-        g_accion = nullptr;
-        KillTimer(nullptr, id);
-    }
-}
-
-// Starts answering before the call that opens the box.
-void alAbrirCaja(std::function<bool(HWND)> accion) {
-    g_accion = std::move(accion);
-    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, alTic);
-}
-
-std::string textoDe(HWND h) {
-    wchar_t t[256]{};
-    GetWindowTextW(h, t, 256);
-    return win::estrecho(t);
-}
+using prueba_win::Contestador;
+using prueba_win::texto;
+using prueba_win::textoDe;
 
 // The message text of a MessageBox.
-std::string textoCaja(HWND caja) { return textoDe(GetDlgItem(caja, 0xFFFF)); }
+std::string textoCaja(HWND caja) { return textoDe(caja, 0xFFFF); }
 
 struct VentanaWin : ::testing::Test {
     ajustes::AlmacenMemoria almacen;
@@ -82,7 +51,6 @@ struct VentanaWin : ::testing::Test {
     void TearDown() override {
         ReleaseCapture();
         sesion.reset();
-        g_accion = nullptr;
     }
 
     // The position of the drag test: ends 1 and 4; the player holds 2-4,
@@ -177,22 +145,24 @@ TEST_F(VentanaWin, DragFeedbackRefusedDropLayAndHandOff) {
 TEST_F(VentanaWin, TheButtonDrawsUntilItPassesAndAPassWithATileThatFitsIsRefused) {
     abrir();
     const HWND boton = v->control(VentanaPrincipal::IdBoton);
-    EXPECT_EQ(textoDe(boton), "Pedir ficha");
+    EXPECT_EQ(texto(boton), "Pedir ficha");
     for (int i = 1; i <= PedidasMax; ++i) {
         SendMessageW(boton, BM_CLICK, 0, 0);
         EXPECT_EQ(juego->estado().Pedidas, i);
         EXPECT_EQ(mano(), 7 + i);
     }
-    EXPECT_EQ(textoDe(boton), "Paso");
+    EXPECT_EQ(texto(boton), "Paso");
     // Twelve of the fourteen left: at least two of 0-6, 2-6, 4-6, 5-6 are in
     // the hand, and the line shows 6 at both ends.
     std::string visto;
-    alAbrirCaja([&](HWND caja) {
-        visto = textoCaja(caja);
-        PostMessageW(caja, WM_COMMAND, IDOK, 0);
-        return true;
-    });
-    SendMessageW(boton, BM_CLICK, 0, 0);
+    {
+        Contestador contestador({[&](HWND caja) {
+            visto = textoCaja(caja);
+            prueba_win::pulsar(caja, IDOK);
+        }});
+        SendMessageW(boton, BM_CLICK, 0, 0);
+        EXPECT_TRUE(contestador.completo());
+    }
     EXPECT_EQ(visto, "Ud. tiene fichas que se pueden jugar");
     EXPECT_EQ(juego->estado().Pasaron, 0);
     EXPECT_EQ(mano(), 19);
@@ -233,22 +203,20 @@ TEST_F(VentanaWin, TheCloseQuestionHoldsTheHandOffBackAndNoKeepsTheGame) {
     ASSERT_TRUE(juego->estado().Timer1Activo);
 
     std::string visto;
-    int vueltas = 0;
     int comDurante = -1;
     bool pendienteDurante = false;
-    alAbrirCaja([&](HWND caja) {
-        if (vueltas++ == 0) {
+    {
+        Contestador contestador({[&](HWND caja) {
             visto = textoCaja(caja);
             // A hand-off tick falls while the question is open.
-            PostMessageW(v->hwnd(), WM_TIMER, win::PantallaWin::IdTimer1, 0);
-            return false;
-        }
-        comDurante = manoCom();
-        pendienteDurante = juego->estado().Timer1Activo;
-        PostMessageW(caja, WM_COMMAND, IDNO, 0);
-        return true;
-    });
-    SendMessageW(v->hwnd(), WM_CLOSE, 0, 0);
+            SendMessageW(v->hwnd(), WM_TIMER, win::PantallaWin::IdTimer1, 0);
+            comDurante = manoCom();
+            pendienteDurante = juego->estado().Timer1Activo;
+            prueba_win::pulsar(caja, IDNO);
+        }});
+        SendMessageW(v->hwnd(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(contestador.completo());
+    }
     EXPECT_EQ(visto, "¿Salir de Quindor para Windows?");
     EXPECT_EQ(comDurante, 3);  // the computer did not move under the question
     EXPECT_TRUE(pendienteDurante);
@@ -270,8 +238,8 @@ TEST_P(CambioDeIdioma, TheStoreDecides) {
     abrir();
     almacen.soloLectura = GetParam().soloLectura;
     SendMessageW(v->hwnd(), WM_COMMAND, VentanaPrincipal::IdIngles, 0);
-    EXPECT_EQ(textoDe(v->hwnd()), GetParam().titulo);
-    EXPECT_EQ(textoDe(v->control(VentanaPrincipal::IdBoton)), GetParam().boton);
+    EXPECT_EQ(texto(v->hwnd()), GetParam().titulo);
+    EXPECT_EQ(texto(v->control(VentanaPrincipal::IdBoton)), GetParam().boton);
     const UINT estado = GetMenuState(GetMenu(v->hwnd()), VentanaPrincipal::IdIngles, MF_BYCOMMAND);
     EXPECT_EQ((estado & MF_CHECKED) != 0, GetParam().inglesMarcado);
     const UINT espanol = GetMenuState(GetMenu(v->hwnd()), VentanaPrincipal::IdEspanol, MF_BYCOMMAND);
@@ -316,11 +284,3 @@ TEST_F(VentanaWin, ANewDpiLaysEverythingOutAgain) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    INITCOMMONCONTROLSEX cc{sizeof(cc), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&cc);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,51 @@
+// Owning wrappers for the Win32 handles the front-end creates: each is freed
+// exactly once, by the call that matches the one that made it.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace quindor::win {
+
+namespace detalle {
+struct CerrarClave {
+    void operator()(HKEY k) const noexcept { RegCloseKey(k); }
+};
+struct BorrarObjeto {
+    void operator()(HGDIOBJ o) const noexcept { DeleteObject(o); }
+};
+struct BorrarDc {
+    void operator()(HDC dc) const noexcept { DeleteDC(dc); }
+};
+struct QuitarGancho {
+    void operator()(HHOOK h) const noexcept { UnhookWindowsHookEx(h); }
+};
+}  // namespace detalle
+
+template <class H, class Liberar>
+using Manija = std::unique_ptr<std::remove_pointer_t<H>, Liberar>;
+
+using ClaveRegistro = Manija<HKEY, detalle::CerrarClave>;
+using Fuente = Manija<HFONT, detalle::BorrarObjeto>;
+using Mapa = Manija<HBITMAP, detalle::BorrarObjeto>;
+using Pincel = Manija<HBRUSH, detalle::BorrarObjeto>;
+using DcMemoria = Manija<HDC, detalle::BorrarDc>;
+using Gancho = Manija<HHOOK, detalle::QuitarGancho>;
+
+// Selects an object into a device context for the life of the guard and puts
+// the previous one back, so a context is never destroyed holding ours.
+class Seleccion {
+public:
+    Seleccion(HDC dc, HGDIOBJ objeto) : dc_(dc), anterior_(SelectObject(dc, objeto)) {}
+    ~Seleccion() { SelectObject(dc_, anterior_); }
+    Seleccion(const Seleccion&) = delete;
+    Seleccion& operator=(const Seleccion&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ anterior_;
+};
+
+}  // namespace quindor::win

@@ -36,6 +36,7 @@ Target amd64-unicode
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quindor"
 
 !include MUI2.nsh
+!include LogicLib.nsh
 
 Name "Quindor"
 OutFile "${OUT}"
@@ -78,6 +79,8 @@ VIFileVersion "${VERSION}.0.0"
 
 LangString Descripcion ${LANG_SPANISH} "Juego de dominó contra la computadora"
 LangString Descripcion ${LANG_ENGLISH} "Dominoes game against the computer"
+LangString JuegoAbierto ${LANG_SPANISH} "Quindor está abierto. Ciérrelo y pulse Reintentar, o pulse Cancelar para dejarlo como está."
+LangString JuegoAbierto ${LANG_ENGLISH} "Quindor is running. Close it and click Retry, or click Cancel to leave it as it is."
 
 !macro VERSION_KEYS LANG DESCRIPTION
   VIAddVersionKey /LANG=${LANG} "ProductName" "Quindor"
@@ -91,6 +94,29 @@ LangString Descripcion ${LANG_ENGLISH} "Dominoes game against the computer"
 !insertmacro VERSION_KEYS ${LANG_SPANISH} "Instalación de Quindor"
 !insertmacro VERSION_KEYS ${LANG_ENGLISH} "Quindor Setup"
 
+; --- The game must be closed ---------------------------------------------------
+
+; Windows keeps a running program's file from being written or deleted, so
+; while the game is open an install would keep the old game and an uninstall
+; would leave it behind without its shortcut and key. Instead both stop
+; before they change anything, once the player gives up (at once under /S:
+; the installer then exits with code 2).
+!macro CERRAR_JUEGO
+  ${Do}
+    ${IfNot} ${FileExists} "$INSTDIR\quindor.exe"
+      ${Break}
+    ${EndIf}
+    ClearErrors
+    FileOpen $0 "$INSTDIR\quindor.exe" a
+    ${IfNot} ${Errors}
+      FileClose $0
+      ${Break}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(JuegoAbierto)" /SD IDCANCEL IDRETRY +2
+    Abort
+  ${Loop}
+!macroend
+
 ; --- Install ------------------------------------------------------------------
 
 ; Per user: $SMPROGRAMS and $LOCALAPPDATA are the player's own folders.
@@ -100,6 +126,7 @@ FunctionEnd
 
 Section "Quindor" SecJuego
   SectionIn RO
+  !insertmacro CERRAR_JUEGO
   SetOutPath "$INSTDIR"
   File "/oname=quindor.exe" "${EXE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -130,6 +157,7 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
+  !insertmacro CERRAR_JUEGO
   Delete "$SMPROGRAMS\Quindor.lnk"
   Delete "$INSTDIR\quindor.exe"
   Delete "$INSTDIR\uninstall.exe"

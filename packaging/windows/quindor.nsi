@@ -10,9 +10,11 @@
 ;   $LOCALAPPDATA\Programs\Quindor\uninstall.exe   the uninstaller
 ;   $SMPROGRAMS\Quindor.lnk                         the Start-menu shortcut
 ;   HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quindor
+;                                                   the entry in Windows' list of programs
 ; The folder itself goes only when it is empty. The player's settings,
 ; HKCU\Software\Quindor\Quindor\Opciones, are the game's: the uninstaller
-; never touches them, so a reinstall finds them again.
+; never touches them, so a reinstall finds them again. While the game is
+; running, neither the install nor the uninstall changes anything.
 ;
 ; /S installs and uninstalls silently; scripts/check-windows-setup tests both
 ; under Wine.

@@ -1,8 +1,8 @@
 // The settings store on the registry, key
 // HKEY_CURRENT_USER\Software\Quindor\Quindor\Opciones: one REG_SZ value per
 // key holding the exact text the game writes (the same texts as the Linux
-// store). Nothing is cached: every call
-// goes to the registry. Nothing is written until escribir is called.
+// store). Nothing is cached: every call goes to the registry. Nothing is
+// written until escribir is called.
 #pragma once
 
 #include <windows.h>

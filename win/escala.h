@@ -26,6 +26,7 @@ struct Area {
     int y = 0;
     int ancho = 0;
     int alto = 0;
+    bool operator==(const Area&) const = default;
 };
 
 constexpr RECT escalar(Area c, UINT dpi) {

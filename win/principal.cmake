@@ -40,3 +40,10 @@ target_link_libraries(quindor PRIVATE quindor_win)
 # wWinMain, a GUI program, one file that runs from any folder.
 target_link_options(quindor PRIVATE -municode -mwindows -static)
 set_target_properties(quindor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# ctest reaches a test folder only through folders that enable testing; the
+# top level does so after this folder.
+if(QUINDOR_TESTS)
+  enable_testing()
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/win ${CMAKE_BINARY_DIR}/tests/win)
+endif()

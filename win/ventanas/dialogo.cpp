@@ -109,6 +109,9 @@ void Dialogo::iniciar() {
     if (marco_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
     SetWindowTextW(hwnd_, marco_.titulo.c_str());
     crear();
+    // Only once all are made: each new control goes below those before it.
+    for (const Hijo& h : hijos_)
+        if (h.alFondo) SetWindowPos(h.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     disponer(dpi_, nullptr);
     // The default button takes the focus, so Enter presses it.
     const LRESULT def = SendMessageW(hwnd_, DM_GETDEFID, 0, 0);
@@ -128,19 +131,54 @@ HWND Dialogo::control(const Control& c) {
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), GetModuleHandleW(nullptr), nullptr);
     if (!h) return nullptr;
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), FALSE);
-    hijos_.push_back({h, c.lugar, c.letra, c.color, c.transparente});
+    hijos_.push_back({h, c.lugar, c.letra, c.color, c.transparente, c.alFondo});
     return h;
 }
 
 HWND Dialogo::etiqueta(std::wstring_view texto, Area lugar, int id, DWORD alineacion, Letra letra,
                        std::optional<COLORREF> color) {
-    return control({L"STATIC", texto, WS_VISIBLE | SS_NOPREFIX | alineacion, lugar, id, letra, color, false});
+    HWND h = control({L"STATIC", texto, WS_VISIBLE | SS_NOPREFIX | alineacion, lugar, id, letra, color, false, false});
+    if (h && texto.find_first_of(L"\r\n") == std::wstring_view::npos) {
+        hijos_.back().crecer = true;
+        const RECT r = lugarDe(hijos_.back());
+        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return h;
+}
+
+RECT Dialogo::lugarDe(const Hijo& h) {
+    RECT r = escalar(h.lugar, dpi_);
+    if (!h.crecer) return r;
+    const int largo = GetWindowTextLengthW(h.hwnd);
+    std::wstring texto(static_cast<std::size_t>(largo) + 1, L'\0');
+    GetWindowTextW(h.hwnd, texto.data(), largo + 1);
+    HDC dc = GetDC(h.hwnd);
+    SIZE tam{};
+    {
+        const Seleccion sel(dc, fuente(h.letra));
+        GetTextExtentPoint32W(dc, texto.c_str(), largo, &tam);
+    }
+    ReleaseDC(h.hwnd, dc);
+    const int falta = tam.cx + 1 - (r.right - r.left);
+    if (falta <= 0) return r;
+    const LONG alineacion = GetWindowLongW(h.hwnd, GWL_STYLE) & SS_TYPEMASK;
+    if (alineacion == SS_RIGHT) {
+        r.left -= falta;
+    } else if (alineacion == SS_CENTER) {
+        r.left -= falta / 2;
+        r.right += falta - falta / 2;
+    } else {
+        r.right += falta;
+    }
+    r.left = std::max(r.left, 0L);
+    r.right = std::min(r.right, static_cast<LONG>(escalar(marco_.cliente.cx, dpi_)));
+    return r;
 }
 
 HWND Dialogo::boton(std::wstring_view texto, Area lugar, int id, bool predeterminado) {
     HWND b = control({L"BUTTON", texto,
                       WS_VISIBLE | WS_TABSTOP | static_cast<DWORD>(predeterminado ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                      lugar, id, Letra{8.25, true}, std::nullopt, false});
+                      lugar, id, Letra{8.25, true}, std::nullopt, false, false});
     if (predeterminado) SendMessageW(hwnd_, DM_SETDEFID, static_cast<WPARAM>(id), 0);
     return b;
 }
@@ -155,10 +193,10 @@ void Dialogo::disponer(UINT dpi, const RECT* sugerido) {
     auto viejas = std::move(fuentes_);
     fuentes_.clear();
     for (const Hijo& h : hijos_) {
-        const RECT r = escalar(h.lugar, dpi_);
+        SendMessageW(h.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(h.letra)), FALSE);
+        const RECT r = lugarDe(h);
         SetWindowPos(h.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(h.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(h.letra)), FALSE);
     }
     for (Lamina& l : laminas_)
         l.dib = l.productor ? MapaDib(l.productor(static_cast<double>(dpi_) / DpiBase)) : MapaDib();

@@ -64,9 +64,16 @@ protected:
         Letra letra;
         std::optional<COLORREF> color;    // text colour of a static control
         bool transparente = false;        // lets a picture under it show through
+        // Frames and group boxes go under every other control once all are
+        // made (a new control goes below those made before it, and controls
+        // clip their siblings).
+        bool alFondo = false;
     };
     HWND control(const Control& c);
-    // A text label: visible, no access-key prefix, alignment in estilo.
+    // A text label: visible, no access-key prefix, alignment in estilo. The
+    // places suit the original fonts; the system's font can set a one-line
+    // caption wider, and then the label grows away from the side its text is
+    // aligned to, within the window, rather than wrap or clip its text.
     HWND etiqueta(std::wstring_view texto, Area lugar, int id, DWORD alineacion, Letra letra,
                   std::optional<COLORREF> color = {});
     // A push button; the default one is pressed by Enter.
@@ -85,6 +92,8 @@ private:
         Letra letra;
         std::optional<COLORREF> color;
         bool transparente;
+        bool alFondo;
+        bool crecer = false;  // a one-line label that widens to show its whole text
     };
     struct Lamina {
         Productor productor;
@@ -99,6 +108,8 @@ private:
     // the rectangle WM_DPICHANGED proposes.
     void disponer(UINT dpi, const RECT* sugerido);
     HFONT fuente(Letra letra);
+    // The device-pixel place of a control, widened for its text if it grows.
+    RECT lugarDe(const Hijo& h);
     HBRUSH fondo() const;
     void pintar();
 

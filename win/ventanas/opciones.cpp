@@ -41,24 +41,24 @@ void VentanaOpciones::crear() {
     const bool ingles = ajustes::esIngles(almacen_);
     const Letra grupo{9, true};
     control({L"BUTTON", texto(textos::TipoPuntuacion, ingles), WS_VISIBLE | WS_GROUP | BS_GROUPBOX,
-             {GrupoX, 8, 225, 65}, IdFrame1, grupo, std::nullopt, false});
+             {GrupoX, 8, 225, 65}, IdFrame1, grupo, std::nullopt, false, true});
     for (int i = 0; i < 2; ++i) {
         const Fila& f = Filas[static_cast<std::size_t>(i)];
         control({L"BUTTON", texto(f.texto, ingles),
                  WS_VISIBLE | BS_RADIOBUTTON | static_cast<DWORD>(i == 0 ? WS_GROUP | WS_TABSTOP : 0),
-                 {GrupoX + OpcionX, f.grupoY + f.y, 97, 13}, IdOpcion + i, {}, std::nullopt, false});
+                 {GrupoX + OpcionX, f.grupoY + f.y, 97, 13}, IdOpcion + i, {}, std::nullopt, false, false});
     }
     control({L"BUTTON", texto(textos::NivelDificultad, ingles), WS_VISIBLE | WS_GROUP | BS_GROUPBOX,
-             {GrupoX, 80, 225, 81}, IdFrame2, grupo, std::nullopt, false});
+             {GrupoX, 80, 225, 81}, IdFrame2, grupo, std::nullopt, false, true});
     for (int i = 2; i < 5; ++i) {
         const Fila& f = Filas[static_cast<std::size_t>(i)];
         control({L"BUTTON", texto(f.texto, ingles),
                  WS_VISIBLE | BS_RADIOBUTTON | static_cast<DWORD>(i == 2 ? WS_GROUP | WS_TABSTOP : 0),
-                 {GrupoX + OpcionX, f.grupoY + f.y, 97, 13}, IdOpcion + i, {}, std::nullopt, false});
+                 {GrupoX + OpcionX, f.grupoY + f.y, 97, 13}, IdOpcion + i, {}, std::nullopt, false, false});
     }
     // Made as a push button, not through boton(): it also starts a new tab group.
     control({L"BUTTON", texto(textos::Cancelar, ingles), WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON,
-             {80, 176, 73, 25}, IdCancelar, {8.25, true}, std::nullopt, false});
+             {80, 176, 73, 25}, IdCancelar, {8.25, true}, std::nullopt, false, false});
     boton(texto(textos::Aceptar, ingles), {160, 176, 73, 25}, IDOK, true);
     cargar();
 }

@@ -1,0 +1,256 @@
+// The secondary windows, opened for real and answered from inside their
+// modal loops: captions, texts and places in both languages, and every way
+// out. Under Wine at 96 DPI a logical pixel is a pixel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/textos.h"
+#include "modal.h"
+#include "testing/almacen_memoria.h"
+#include "testing/pantalla_sin_ventanas.h"
+#include "win/pantalla_win.h"
+#include "win/utf.h"
+#include "win/ventanas/acerca.h"
+#include "win/ventanas/aviso.h"
+#include "win/ventanas/hoja.h"
+#include "win/ventanas/opciones.h"
+#include "win/ventanas/resultado.h"
+
+namespace quindor::win {
+namespace {
+
+using namespace prueba;
+
+const char* tituloPrincipal(bool ingles) { return ingles ? "Quindor for Windows" : "Quindor para Windows"; }
+
+enum class Cierre { Boton, CajaDeCierre, Enter };
+
+void cerrar(HWND d, Cierre c) {
+    switch (c) {
+    case Cierre::Boton: pulsar(d, IDOK); break;
+    case Cierre::CajaDeCierre: SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    // Through the dialog's own loop, as a key press arrives.
+    case Cierre::Enter: PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); break;
+    }
+}
+
+// --- Notice -----------------------------------------------------------------
+
+TEST(Aviso, TextosLugaresYCadaSalida) {
+    const struct {
+        bool ingles;
+        Cierre cierre;
+        const char* boton;
+    } casos[] = {
+        {false, Cierre::Boton, "Aceptar"},      {true, Cierre::Boton, "O.K."},
+        {false, Cierre::CajaDeCierre, "Aceptar"}, {true, Cierre::Enter, "O.K."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "ingles " << c.ingles << " cierre " << static_cast<int>(c.cierre));
+        VentanaPrueba principal(ancho(tituloPrincipal(c.ingles)).c_str());
+        ajustes::AlmacenMemoria almacen;
+        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');
+        int refrescos = 0;
+        PantallaWin pantalla({principal.hwnd(), [&] { ++refrescos; }, nullptr}, almacen);
+
+        std::string titulo, mensaje, boton;
+        Area cliente, lugarTexto, lugarBoton;
+        int refrescosAlAbrir = -1;
+        bool herramienta = false;
+        Contestador contestador({[&](HWND d) {
+            refrescosAlAbrir = refrescos;
+            titulo = texto(d);
+            mensaje = textoDe(d, Aviso::IdTexto);
+            boton = textoDe(d, IDOK);
+            cliente = clienteEnPantalla(d);
+            lugarTexto = lugarDe(d, Aviso::IdTexto);
+            lugarBoton = lugarDe(d, IDOK);
+            herramienta = (GetWindowLongW(d, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+            cerrar(d, c.cierre);
+        }});
+        pantalla.Msg(textos::AvisoPido.en_idioma(c.ingles));
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_FALSE(contestador.forzado());
+        EXPECT_EQ(refrescosAlAbrir, 1);
+        EXPECT_EQ(titulo, tituloPrincipal(c.ingles));
+        EXPECT_EQ(mensaje, textos::AvisoPido.en_idioma(c.ingles));
+        EXPECT_EQ(boton, c.boton);
+        EXPECT_EQ(cliente, (Area{214, 174, 181, 100}));
+        EXPECT_EQ(lugarTexto, (Area{40, 24, 129, 25}));
+        EXPECT_EQ(lugarBoton, (Area{96, 64, 73, 25}));
+        EXPECT_TRUE(herramienta);
+    }
+}
+
+TEST(Aviso, DosAvisosSonDosVentanas) {
+    VentanaPrueba principal(L"Quindor para Windows");
+    ajustes::AlmacenMemoria almacen;
+    PantallaWin pantalla({principal.hwnd(), nullptr, nullptr}, almacen);
+    std::vector<std::string> vistos;
+    const auto paso = [&](HWND d) {
+        vistos.push_back(textoDe(d, Aviso::IdTexto));
+        pulsar(d, IDOK);
+    };
+    Contestador contestador({paso, paso});
+    pantalla.Msg("Pido una ficha");
+    pantalla.Msg("Paso");
+    ASSERT_TRUE(contestador.completo());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Pido una ficha", "Paso"}));
+}
+
+// --- Score sheet ------------------------------------------------------------
+
+TEST(Hoja, MuestraLasFilasDeLaHojaYTachaLasViejas) {
+    HojaPuntaje hoja;
+    hoja.anotar(12, 0);
+    hoja.anotar(0, 9);
+    hoja.anotar(3, 0);  // 15 - 9
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles);
+        VentanaPrueba principal(ancho(tituloPrincipal(ingles)).c_str());
+        ajustes::AlmacenMemoria almacen;
+        almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');
+        PantallaWin pantalla({principal.hwnd(), nullptr, [&]() -> const HojaPuntaje& { return hoja; }}, almacen);
+
+        std::string titulo, boton, p1, com;
+        std::vector<std::string> columna1, columna2;
+        std::vector<bool> filas, rayas;
+        Area cliente, fila1, linea0, aceptar;
+        std::vector<int> tapados;
+        Contestador contestador({[&](HWND d) {
+            for (int id : {VentanaHoja::IdCabezaP1, VentanaHoja::IdCabezaCom, VentanaHoja::IdLabel1,
+                           VentanaHoja::IdLabel2 + 2, VentanaHoja::IdLine3, VentanaHoja::IdLine4 + 1})
+                if (!alFrente(d, id)) tapados.push_back(id);
+            titulo = texto(d);
+            boton = textoDe(d, IDOK);
+            p1 = textoDe(d, VentanaHoja::IdCabezaP1);
+            com = textoDe(d, VentanaHoja::IdCabezaCom);
+            for (int i = 0; i < HojaPuntaje::Filas; ++i) {
+                filas.push_back(visible(d, VentanaHoja::IdLabel1 + i) && visible(d, VentanaHoja::IdLabel2 + i));
+                if (filas.back()) {
+                    columna1.push_back(textoDe(d, VentanaHoja::IdLabel1 + i));
+                    columna2.push_back(textoDe(d, VentanaHoja::IdLabel2 + i));
+                }
+            }
+            for (int i = 0; i < HojaPuntaje::Filas - 1; ++i)
+                rayas.push_back(visible(d, VentanaHoja::IdLine3 + i) && visible(d, VentanaHoja::IdLine4 + i));
+            cliente = clienteEnPantalla(d);
+            fila1 = lugarDe(d, VentanaHoja::IdLabel2 + 1);
+            linea0 = lugarDe(d, VentanaHoja::IdLine3);
+            aceptar = lugarDe(d, IDOK);
+            SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box works like OK
+        }});
+        pantalla.mostrarHoja();
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_EQ(titulo, ingles ? "Score" : "Puntaje");
+        EXPECT_EQ(boton, ingles ? "O.K." : "Aceptar");
+        EXPECT_EQ(p1, "P1");
+        EXPECT_EQ(com, "Com");
+        EXPECT_EQ(columna1, (std::vector<std::string>{"12", "12", "15"}));
+        EXPECT_EQ(columna2, (std::vector<std::string>{"0", "9", "9"}));
+        EXPECT_EQ(filas, (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
+        EXPECT_EQ(rayas, (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
+        EXPECT_EQ(cliente, (Area{208, 102, 145, 281}));
+        EXPECT_TRUE(tapados.empty()) << "the frame covers what it holds";
+        EXPECT_EQ(fila1, (Area{8 + 72, 8 + 48 + 16, 41, 17}));
+        EXPECT_EQ(linea0, (Area{8 + 24, 8 + 55, 25, 2}));
+        EXPECT_EQ(aceptar, (Area{8, 248, 129, 25}));
+    }
+}
+
+// --- Result -----------------------------------------------------------------
+
+TEST(Resultado, VeredictoMarcadorYBotonEnCadaIdioma) {
+    const struct {
+        bool gano, ingles;
+        const char *veredicto, *boton;
+    } casos[] = {
+        {true, false, "Ud. gana !!", "Aceptar"},
+        {false, false, "Ud. pierde !!", "Aceptar"},
+        {true, true, "You win !!", "O.K."},
+        {false, true, "You lose !!", "O.K."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.veredicto);
+        VentanaPrueba principal(ancho(tituloPrincipal(c.ingles)).c_str());
+        ajustes::AlmacenMemoria almacen;
+        almacen.valores["Idioma"] = std::string(1, c.ingles ? '1' : '0');
+        PantallaWin pantalla({principal.hwnd(), nullptr, nullptr}, almacen);
+        std::string titulo, veredicto, marcador, boton;
+        Area cliente, lugarVeredicto;
+        Contestador contestador({[&](HWND d) {
+            titulo = texto(d);
+            veredicto = textoDe(d, Resultado::IdVeredicto);
+            marcador = textoDe(d, Resultado::IdMarcador);
+            boton = textoDe(d, IDOK);
+            cliente = clienteEnPantalla(d);
+            lugarVeredicto = lugarDe(d, Resultado::IdVeredicto);
+            pulsar(d, IDOK);
+        }});
+        pantalla.mostrarResultado(c.gano, c.gano ? "151 - 87" : "87 - 151");
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_EQ(titulo, tituloPrincipal(c.ingles));
+        EXPECT_EQ(veredicto, c.veredicto);
+        EXPECT_EQ(marcador, c.gano ? "151 - 87" : "87 - 151");
+        EXPECT_EQ(boton, c.boton);
+        EXPECT_EQ(cliente, (Area{107, 23, 272, 122}));
+        EXPECT_EQ(lugarVeredicto, (Area{48, 29, 169, 25}));
+    }
+}
+
+// --- About ------------------------------------------------------------------
+
+TEST(Acerca, TextosEnCadaIdiomaYCentrada) {
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles);
+        VentanaPrueba principal(L"Quindor");
+        std::string titulo, nombre, version, creditos, web, boton;
+        RECT exterior{};
+        Area lugarTitulo, lugarBoton;
+        Contestador contestador({[&](HWND d) {
+            titulo = texto(d);
+            nombre = textoDe(d, VentanaAcerca::IdTitulo);
+            version = textoDe(d, VentanaAcerca::IdVersion);
+            creditos = textoDe(d, VentanaAcerca::IdCreditos);
+            web = textoDe(d, VentanaAcerca::IdWeb);
+            boton = textoDe(d, IDOK);
+            GetWindowRect(d, &exterior);
+            lugarTitulo = lugarDe(d, VentanaAcerca::IdTitulo);
+            lugarBoton = lugarDe(d, IDOK);
+            cerrar(d, Cierre::Enter);
+        }});
+        mostrarAcerca(principal.hwnd(), ingles, Dibujos{});
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_FALSE(contestador.forzado());
+        EXPECT_EQ(titulo, ingles ? "About Quindor" : "Acerca de Quindor");
+        EXPECT_EQ(nombre, ingles ? "Quindor for Windows" : "Quindor para Windows");
+        EXPECT_EQ(version, ingles ? "Version 1.0" : "Versión 1.0 ");
+        EXPECT_EQ(creditos, ingles ? "Created by the Quindor team\r\nComments and suggestions: hello@quindor.example\r\n"
+                                     "Made at home, 2026"
+                                   : "Creado por el equipo de Quindor\r\nComentarios y sugerencias: "
+                                     "hola@quindor.example\r\nHecho en casa, 2026");
+        EXPECT_EQ(web, textos::Web);
+        EXPECT_EQ(boton, ingles ? "O.K." : "Aceptar");
+        // Right-aligned: a font wider than the original's grows it leftwards.
+        EXPECT_EQ(lugarTitulo.x + lugarTitulo.ancho, 46 + 193);
+        EXPECT_EQ(lugarTitulo.y, 16);
+        EXPECT_EQ(lugarTitulo.alto, 25);
+        EXPECT_GE(lugarTitulo.ancho, 193);
+        EXPECT_EQ(lugarBoton, (Area{176, 140, 73, 25}));
+        const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+        EXPECT_NEAR(exterior.left + exterior.right, cx, 1);
+        EXPECT_NEAR(exterior.top + exterior.bottom, cy, 1);
+    }
+}
+
+TEST(Utilidades, SaltosDeLineaComoLosQuiereUnControl) {
+    EXPECT_EQ(saltosDeLinea(L"a\rb\rc"), L"a\r\nb\r\nc");
+    EXPECT_EQ(saltosDeLinea(L"a\nb"), L"a\r\nb");
+    EXPECT_EQ(saltosDeLinea(L"a\r\nb"), L"a\r\nb");
+    EXPECT_EQ(saltosDeLinea(L"ab"), L"ab");
+}
+
+}  // namespace
+}  // namespace quindor::win

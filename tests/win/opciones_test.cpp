@@ -1,0 +1,189 @@
+// The options dialog: what it shows for the stored settings, and the accept
+// flow (question, probe write, the owner's callback, then the write) for
+// each answer, with an in-memory store and a screen that records its boxes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/textos.h"
+#include "modal.h"
+#include "testing/almacen_memoria.h"
+#include "testing/pantalla_sin_ventanas.h"
+#include "win/ventanas/opciones.h"
+
+namespace quindor::win {
+namespace {
+
+using namespace prueba;
+using Valores = std::map<std::string, std::string>;
+constexpr int Op = VentanaOpciones::IdOpcion;
+
+std::vector<bool> marcadas(HWND d) {
+    std::vector<bool> v;
+    for (int i = 0; i < 5; ++i) v.push_back(IsDlgButtonChecked(d, Op + i) == BST_CHECKED);
+    return v;
+}
+
+TEST(Opciones, AbreConLoGuardadoSeleccionado) {
+    const struct {
+        Valores guardado;
+        std::vector<bool> esperadas;
+    } casos[] = {
+        {{}, {false, true, true, false, false}},
+        {{{"Puntuacion", "255"}, {"Dificultad", "3"}}, {true, false, false, false, true}},
+        {{{"Puntuacion", "0"}, {"Dificultad", "2"}}, {false, true, false, true, false}},
+        // Put there by another hand: counts as missing.
+        {{{"Puntuacion", "7"}, {"Dificultad", "9"}}, {false, true, true, false, false}},
+    };
+    VentanaPrueba principal(L"Quindor para Windows");
+    for (const auto& c : casos) {
+        ajustes::AlmacenMemoria almacen;
+        almacen.valores = c.guardado;
+        PantallaSinVentanas pantalla;
+        std::vector<bool> vistas;
+        Contestador contestador({[&](HWND d) {
+            vistas = marcadas(d);
+            pulsar(d, VentanaOpciones::IdCancelar);
+        }});
+        mostrarOpciones(principal.hwnd(), almacen, pantalla, nullptr);
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_EQ(vistas, c.esperadas);
+        EXPECT_EQ(almacen.escrituras, 0);  // Cancel never writes
+        EXPECT_TRUE(pantalla.cajas.empty());
+    }
+}
+
+TEST(Opciones, TextosYLugaresEnCadaIdioma) {
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles);
+        VentanaPrueba principal(L"Quindor");
+        ajustes::AlmacenMemoria almacen;
+        almacen.valores["Idioma"] = std::string(1, ingles ? '1' : '0');
+        PantallaSinVentanas pantalla;
+        std::map<int, std::string> textosVistos;
+        std::map<int, Area> lugares;
+        Area cliente;
+        std::vector<int> tapados;
+        Contestador contestador({[&](HWND d) {
+            textosVistos[0] = texto(d);
+            for (int i = 0; i < 5; ++i)
+                if (!alFrente(d, Op + i)) tapados.push_back(i);
+            for (int id : {VentanaOpciones::IdFrame1, VentanaOpciones::IdFrame2, Op, Op + 1, Op + 2, Op + 3, Op + 4,
+                           VentanaOpciones::IdCancelar, IDOK}) {
+                textosVistos[id] = textoDe(d, id);
+                lugares[id] = lugarDe(d, id);
+            }
+            cliente = clienteEnPantalla(d);
+            SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }});
+        mostrarOpciones(principal.hwnd(), almacen, pantalla, nullptr);
+        ASSERT_TRUE(contestador.completo());
+        const auto t = [ingles](const textos::Par& p) { return std::string(p.en_idioma(ingles)); };
+        EXPECT_EQ(textosVistos, (std::map<int, std::string>{
+                                    {0, t(textos::Opciones)},
+                                    {VentanaOpciones::IdFrame1, t(textos::TipoPuntuacion)},
+                                    {VentanaOpciones::IdFrame2, t(textos::NivelDificultad)},
+                                    {Op, t(textos::PorUnidad)},
+                                    {Op + 1, t(textos::PorDecena)},
+                                    {Op + 2, t(textos::Facil)},
+                                    {Op + 3, t(textos::Medio)},
+                                    {Op + 4, t(textos::Dificil)},
+                                    {VentanaOpciones::IdCancelar, t(textos::Cancelar)},
+                                    {IDOK, t(textos::Aceptar)},
+                                }));
+        EXPECT_EQ(lugares, (std::map<int, Area>{
+                               {VentanaOpciones::IdFrame1, {8, 8, 225, 65}},
+                               {VentanaOpciones::IdFrame2, {8, 80, 225, 81}},
+                               {Op, {24, 32, 97, 13}},
+                               {Op + 1, {24, 48, 97, 13}},
+                               {Op + 2, {24, 104, 97, 13}},
+                               {Op + 3, {24, 120, 97, 13}},
+                               {Op + 4, {24, 136, 97, 13}},
+                               {VentanaOpciones::IdCancelar, {80, 176, 73, 25}},
+                               {IDOK, {160, 176, 73, 25}},
+                           }));
+        EXPECT_EQ(cliente, (Area{152, 102, 243, 211}));
+        EXPECT_TRUE(tapados.empty()) << "the groups cover their option buttons";
+        EXPECT_EQ(almacen.escrituras, 0);  // the close box never writes
+    }
+}
+
+// How the player leaves the dialog and what the store and the game see.
+TEST(Opciones, FlujoDeAceptar) {
+    const std::string pregunta(textos::SeraTerminado.es);
+    const std::string rechazo(textos::OpcionesNoGuardadas.es);
+    const struct {
+        const char* caso;
+        std::vector<int> clics;              // option indices clicked, in order
+        std::optional<Respuesta> respuesta;  // the answer to the question
+        bool soloLectura;
+        std::vector<std::string> cajas;
+        int confirmaciones;
+        Valores final;
+    } casos[] = {
+        {"sin cambios no pregunta y escribe lo que se ve", {}, std::nullopt, false, {}, 0,
+         {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
+        {"un cambio confirmado", {3, 0}, Respuesta::Ok, false, {pregunta}, 1,
+         {{"Puntuacion", "255"}, {"Dificultad", "2"}}},
+        {"volver a la misma opcion tambien es un cambio", {3, 2}, Respuesta::Ok, false, {pregunta}, 1,
+         {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
+        {"cancelar la pregunta deja lo guardado", {4}, Respuesta::Cancelar, false, {pregunta}, 0,
+         {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
+        {"un almacen que rechaza conserva el juego", {4}, Respuesta::Ok, true, {pregunta, rechazo}, 0, {}},
+    };
+    VentanaPrueba principal(L"Quindor para Windows");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ajustes::AlmacenMemoria almacen;
+        almacen.soloLectura = c.soloLectura;
+        PantallaSinVentanas pantalla;
+        if (c.respuesta) pantalla.respuestas.push_back(*c.respuesta);
+        int confirmaciones = 0;
+        Valores alConfirmar;
+        bool abiertaAlConfirmar = false;
+        Contestador contestador({[&](HWND d) {
+            for (int i : c.clics) pulsar(d, Op + i);
+            pulsar(d, IDOK);
+        }});
+        mostrarOpciones(principal.hwnd(), almacen, pantalla, [&] {
+            ++confirmaciones;
+            alConfirmar = almacen.valores;
+            abiertaAlConfirmar = dialogoArriba() != nullptr;
+        });
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_FALSE(contestador.forzado());
+        EXPECT_EQ(pantalla.cajas, c.cajas);
+        EXPECT_EQ(confirmaciones, c.confirmaciones);
+        EXPECT_EQ(almacen.valores, c.final);
+        if (c.confirmaciones > 0) {
+            // The game ends with the dialog still open and after the probe
+            // write, before the new settings are written.
+            EXPECT_TRUE(abiertaAlConfirmar);
+            EXPECT_EQ(alConfirmar, (Valores{{"Puntuacion", "0"}, {"Dificultad", "1"}}));
+        }
+    }
+}
+
+TEST(Opciones, EscapeNoHaceNada) {
+    VentanaPrueba principal(L"Quindor para Windows");
+    ajustes::AlmacenMemoria almacen;
+    PantallaSinVentanas pantalla;
+    bool abiertaTrasEscape = false;
+    Contestador contestador({[&](HWND d) {
+        pulsar(d, Op + 4);
+        // What the dialog manager sends for Escape.
+        SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        abiertaTrasEscape = IsWindowVisible(d) && marcadas(d)[4];
+        pulsar(d, VentanaOpciones::IdCancelar);
+    }});
+    mostrarOpciones(principal.hwnd(), almacen, pantalla, nullptr);
+    ASSERT_TRUE(contestador.completo());
+    EXPECT_TRUE(abiertaTrasEscape);
+    EXPECT_EQ(almacen.escrituras, 0);
+}
+
+}  // namespace
+}  // namespace quindor::win

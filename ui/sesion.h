@@ -7,9 +7,9 @@
 #pragma once
 
 #include "engine/juego.h"
-#include "ui/mando.h"
 #include "ui/pantalla_qt.h"
 #include "ui/ventana_principal.h"
+#include "vista/mando.h"
 
 namespace quindor {
 
@@ -27,7 +27,7 @@ public:
 private:
     PantallaQt pantalla_;
     Juego juego_;
-    Mando mando_;
+    vista::Mando mando_;
     VentanaPrincipal ventana_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/tablero.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,29 +8,31 @@
 
 #include "engine/juego.h"
 #include "ui/art/colores.h"
-#include "ui/mando.h"
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 
 namespace quindor {
 
 namespace {
-constexpr int Medio = 20;  // a half tile
-
-QRect caja(const Elemento& e, int ancho) { return QRect(e.Left, e.Top, ancho, Medio); }
+vista::Punto punto(const QMouseEvent* ev) {
+    const QPoint p = ev->position().toPoint();
+    return {p.x(), p.y()};
+}
 }  // namespace
 
-Tablero::Tablero(const Juego& juego, Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre)
+Tablero::Tablero(const Juego& juego, vista::Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre)
     : QWidget(padre),
       juego_(juego),
-      mando_(mando),
       stock_(std::move(stock)),
-      teclado_(new Teclado(juego, mando, *this)) {
+      vista_(juego, mando, *this),
+      teclado_(std::make_unique<Teclado>(juego, vista_.seleccion(), *this)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     accesible::seguir(*this);
 }
+
+Tablero::~Tablero() = default;
 
 void Tablero::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -52,78 +55,41 @@ void Tablero::paintEvent(QPaintEvent*) {
     teclado_->pintar(p, dpr);
 }
 
-int Tablero::slotEn(QPoint p) const {
-    // A scroll arrow or a panel lies on top of the line and takes the pointer
-    // itself: the slot beneath it can be neither hovered nor dropped on.
-    if (childAt(p)) return -1;
-    const auto& j = juego_.estado().linea.Jugada;
-    for (int s = 0; s < static_cast<int>(j.size()); ++s)
-        if (j[s].Visible && QRect(j[s].Left, j[s].Top, Medio, Medio).contains(p)) return s;
-    return -1;
-}
-
-int Tablero::elementoEn(QPoint p) const {
-    for (int i = 1; i < static_cast<int>(juego_.estado().Image2.size()); ++i) {
-        const auto& e = juego_.estado().Image2[i];
-        if (e && e->Visible && caja(*e, Medio).contains(p)) return i;
-    }
-    return 0;
-}
+// ---- the mouse: the drag is the board layer's
 
 void Tablero::mousePressEvent(QMouseEvent* ev) {
-    teclado_->ocultar();
-    // A second press during a drag is another button of the same gesture;
-    // with no other button held, the drag's release was lost.
-    if (arrastrando() && (ev->buttons() & ~ev->button()) != Qt::NoButton) return;
-    if (arrastrando()) terminarArrastre();
-    if (!juego_.aceptaJugador()) return;
-    const int i = elementoEn(ev->position().toPoint());
-    if (i == 0) return;
-    manoSlot_ = (i + 1) / 2;
-    const Ficha& f = juego_.estado().Mano[manoSlot_];
-    const qreal dpr = devicePixelRatioF();
-    icono_ = QCursor(stock_->ficPic(indiceCanonico(f.A, f.B), dpr), 16, 16);
-    slotActual_ = -1;
-    setCursor(icono_);
-    sobreSlot(slotEn(ev->position().toPoint()));
+    vista_.presionar(punto(ev), (ev->buttons() & ~ev->button()) != Qt::NoButton);
 }
 
 void Tablero::mouseMoveEvent(QMouseEvent* ev) {
-    if (!arrastrando()) return;
-    if (ev->buttons() == Qt::NoButton) {  // the release went elsewhere
-        terminarArrastre();
-        return;
+    // In Qt 6 a move carries the held buttons in buttons(), never button().
+    vista_.mover(punto(ev), ev->buttons() != Qt::NoButton);
+}
+
+void Tablero::mouseReleaseEvent(QMouseEvent* ev) { vista_.soltar(punto(ev), ev->buttons() != Qt::NoButton); }
+
+// ---- vista::Frente
+
+bool Tablero::cubierto(vista::Punto p) const { return childAt(QPoint(p.x, p.y)) != nullptr; }
+
+void Tablero::puntero(const vista::Icono& icono) {
+    const qreal dpr = devicePixelRatioF();
+    const vista::Punto c = vista::puntoCaliente(icono.puntero);
+    switch (icono.puntero) {
+    case vista::Puntero::Normal: unsetCursor(); return;
+    case vista::Puntero::Ficha: setCursor(QCursor(stock_->ficPic(icono.ficha, dpr), c.x, c.y)); return;
+    case vista::Puntero::Aceptar: setCursor(QCursor(stock_->aceptar(dpr), c.x, c.y)); return;
+    case vista::Puntero::Rechazar: setCursor(QCursor(stock_->rechazar(dpr), c.x, c.y)); return;
     }
-    sobreSlot(slotEn(ev->position().toPoint()));
 }
 
-void Tablero::sobreSlot(int s) {
-    if (s == slotActual_) return;
-    if (slotActual_ >= 0) icono_ = buff_;  // leaving: put back the tile's icon
-    slotActual_ = s;
-    if (s >= 0) {
-        buff_ = icono_;
-        const qreal dpr = devicePixelRatioF();
-        icono_ = juego_.retro(manoSlot_, s) == Retro::Aceptar ? QCursor(stock_->aceptar(dpr), 16, 19)
-                                                              : QCursor(stock_->rechazar(dpr), 16, 16);
-    }
-    setCursor(icono_);
-}
+void Tablero::repintar() { update(); }
 
-void Tablero::terminarArrastre() {
-    manoSlot_ = 0;
-    slotActual_ = -1;
-    unsetCursor();
-}
+void Tablero::seleccionCambio() { emit teclado_->seleccionCambio(); }
 
-void Tablero::mouseReleaseEvent(QMouseEvent* ev) {
-    if (!arrastrando() || ev->buttons() != Qt::NoButton) return;
-    const int k = manoSlot_;
-    const int s = slotEn(ev->position().toPoint());
-    terminarArrastre();
-    if (s >= 0) mando_.soltar(k, s);
-    update();
-}
+void Tablero::pitido() { QApplication::beep(); }
+
+bool Tablero::pulsarFlecha(int flecha) { return teclado_->pulsarFlecha(flecha); }
 
 // ---- keyboard and screen reader
 
@@ -132,19 +98,19 @@ void Tablero::keyPressEvent(QKeyEvent* ev) {
 }
 
 void Tablero::focusInEvent(QFocusEvent* ev) {
-    if (ev->reason() == Qt::TabFocusReason || ev->reason() == Qt::BacktabFocusReason) teclado_->mostrar();
+    vista_.focoEntra(ev->reason() == Qt::TabFocusReason || ev->reason() == Qt::BacktabFocusReason);
     QWidget::focusInEvent(ev);
     update();
 }
 
 void Tablero::focusOutEvent(QFocusEvent* ev) {
-    teclado_->ajustar();  // a lifted tile goes back
+    vista_.focoSale();  // a lifted tile goes back
     QWidget::focusOutEvent(ev);
     update();
 }
 
 void Tablero::posicionCambio() {
-    teclado_->ajustar();
+    vista_.posicionCambio();
     accesible::posicionCambio(*this, juego_);
 }
 

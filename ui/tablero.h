@@ -1,40 +1,44 @@
-// The board: paints the engine's element data on the green cloth and runs
-// the player's drag of a hand tile onto the line.
+// The board on Qt: paints the engine's element data on the green cloth and
+// turns the mouse, key and focus events into calls of the board layer
+// (vista/tablero.h), which holds the drag and the keyboard selection. It is
+// the layer's front-end (vista::Frente): it shows the pointer the layer
+// asks for and answers which child widget covers a point.
 #pragma once
 
-#include <QCursor>
 #include <QWidget>
 #include <memory>
 
 #include "ui/art/stock.h"
+#include "vista/frente.h"
+#include "vista/tablero.h"
 
 namespace quindor {
 
 class Juego;
-class Mando;
 
 class Teclado;
 
-class Tablero : public QWidget {
+class Tablero : public QWidget, private vista::Frente {
     Q_OBJECT
 public:
-    static constexpr int Ancho = 623;
-    static constexpr int Alto = 308;
+    static constexpr int Ancho = vista::AnchoTablero;
+    static constexpr int Alto = vista::AltoTablero;
 
     // The game and the commands must outlive the board; the pictures are
     // shared, and kept as long as the board lives. The board reads the game
     // and changes it only through mando.
-    Tablero(const Juego& juego, Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre = nullptr);
+    Tablero(const Juego& juego, vista::Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre = nullptr);
+    ~Tablero() override;
 
     // The line slot under a point, or -1 (hidden slots, and slots covered by
     // a child widget, take no drag events).
-    int slotEn(QPoint p) const;
+    int slotEn(QPoint p) const { return vista_.slotEn({p.x(), p.y()}); }
     // The player's half-tile element under a point, or 0.
-    int elementoEn(QPoint p) const;
-    bool arrastrando() const { return manoSlot_ != 0; }
+    int elementoEn(QPoint p) const { return vista_.elementoEn({p.x(), p.y()}); }
+    bool arrastrando() const { return vista_.arrastrando(); }
     // Drops a drag whose release will never come (a window opened over the
     // board took it): the tile goes back, the pointer is restored.
-    void cancelarArrastre() { terminarArrastre(); }
+    void cancelarArrastre() { vista_.cancelarArrastre(); }
 
     // ---- keyboard and screen reader (ui/teclado.h, ui/tablero_accesible.h)
     Teclado& teclado() const { return *teclado_; }
@@ -52,17 +56,19 @@ protected:
     void focusOutEvent(QFocusEvent*) override;
 
 private:
-    void sobreSlot(int s);
-    void terminarArrastre();
+    // vista::Frente
+    bool cubierto(vista::Punto p) const override;
+    void puntero(const vista::Icono& icono) override;
+    void repintar() override;
+    void seleccionCambio() override;
+    void pitido() override;
+    bool pulsarFlecha(int flecha) override;
 
     const Juego& juego_;
-    Mando& mando_;
     std::shared_ptr<art::Stock> stock_;
-    int manoSlot_ = 0;   // hand slot being dragged, 0 when none
-    int slotActual_ = -1;
-    QCursor icono_;      // the pointer now shown during the drag
-    QCursor buff_;       // the pointer a feedback icon replaced
-    Teclado* teclado_;   // a child object
+    vista::Tablero vista_;
+    // Declared after vista_, whose selection it drives, so it goes first.
+    std::unique_ptr<Teclado> teclado_;
 };
 
 }  // namespace quindor

@@ -1,6 +1,5 @@
 #include "ui/teclado.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -8,7 +7,6 @@
 
 #include "engine/juego.h"
 #include "ui/art/colores.h"
-#include "ui/mando.h"
 #include "ui/tablero.h"
 #include "vista/arte/pinturas.h"
 
@@ -19,10 +17,31 @@ constexpr int AnchoFicha = 40;
 constexpr int Medio = 20;
 
 bool sinModificadores(const QKeyEvent* ev) { return (ev->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+// The board layer's key for a Qt key; nothing for a key the board leaves alone.
+std::optional<vista::Tecla> teclaDe(int k) {
+    switch (k) {
+    case Qt::Key_Left: return vista::Tecla::Izquierda;
+    case Qt::Key_Right: return vista::Tecla::Derecha;
+    case Qt::Key_Home: return vista::Tecla::Inicio;
+    case Qt::Key_End: return vista::Tecla::Fin;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vista::Tecla::Intro;
+    case Qt::Key_Space: return vista::Tecla::Espacio;
+    case Qt::Key_Escape: return vista::Tecla::Escape;
+    case Qt::Key_PageUp: return vista::Tecla::RePag;
+    case Qt::Key_PageDown: return vista::Tecla::AvPag;
+    default: return std::nullopt;
+    }
+}
 }  // namespace
 
-Teclado::Teclado(const Juego& juego, Mando& mando, Tablero& tablero)
-    : QObject(&tablero), juego_(juego), mando_(mando), tablero_(tablero) {
+Teclado::Teclado(const Juego& juego, vista::Seleccion& seleccion, Tablero& tablero)
+    : juego_(juego),
+      sel_(seleccion),
+      tablero_(tablero),
+      visible_(seleccion.visible()),
+      levantada_(seleccion.levantada()) {
     tablero_.setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -36,151 +55,22 @@ void Teclado::enlazar(QPushButton* boton, QPushButton* flechaDerecha, QPushButto
     }
 }
 
-int Teclado::seleccion() const {
-    const int n = cuantas(juego_.estado().Mano);
-    return n == 0 ? 0 : std::clamp(sel_, 1, n);
-}
-
-std::pair<bool, bool> Teclado::encaja(int k) const {
-    // The engine's own drop test on each end's free pair: what the mouse's
-    // accept icon would say there.
-    auto en = [&](Lado lado) {
-        const auto par = buscarLibres(juego_.estado().linea, lado);
-        return par && juego_.retro(k, par->interior) == Retro::Aceptar;
-    };
-    return {en(Lado::Izquierdo), en(Lado::Derecho)};
-}
-
-void Teclado::mostrar() {
-    if (visible_) return;
-    visible_ = true;
-    tablero_.update();
-    emit seleccionCambio();
-}
-
-void Teclado::ocultar() {
-    if (!visible_ && !levantada_) return;
-    visible_ = false;
-    levantada_.reset();
-    tablero_.update();
-}
-
-void Teclado::ajustar() {
-    // Any change of position puts a lifted tile back: the ends it was
-    // offered may be gone.
-    levantada_.reset();
-    sel_ = std::max(1, seleccion());
-}
-
 bool Teclado::tecla(QKeyEvent* ev) {
     if (!sinModificadores(ev)) return false;
-    const int k = ev->key();
-    const bool oculta = !visible_;
-    switch (k) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        mostrar();
-        break;
-    case Qt::Key_PageUp:
-        pulsarFlecha(0);
-        return true;
-    case Qt::Key_PageDown:
-        pulsarFlecha(1);
-        return true;
-    case Qt::Key_Escape:
-        if (!levantada_) return false;
-        levantada_.reset();
-        tablero_.update();
-        emit seleccionCambio();
-        return true;
-    default:
-        return false;
-    }
-
-    if (levantada_) {
-        if (k == Qt::Key_Left || k == Qt::Key_Right) {
-            levantada_ = k == Qt::Key_Left ? Lado::Izquierdo : Lado::Derecho;
-            tablero_.update();
-            emit seleccionCambio();
-        } else if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
-            colocar(*levantada_);
-        }
-        return true;
-    }
-
-    const int n = cuantas(juego_.estado().Mano);
-    switch (k) {
-    case Qt::Key_Left: mover(seleccion() - 1); break;
-    case Qt::Key_Right: mover(seleccion() + 1); break;
-    case Qt::Key_Home: mover(1); break;
-    case Qt::Key_End: mover(n); break;
-    default:
-        // A lay key that only brought the selection up lays nothing: the
-        // player has not seen which tile it would be.
-        if (!oculta) poner();
-    }
-    return true;
+    const auto t = teclaDe(ev->key());
+    return t && sel_.tecla(*t);
 }
 
-bool Teclado::mover(int destino) {
-    const int n = cuantas(juego_.estado().Mano);
-    if (n == 0 || destino < 1 || destino > n) return false;
-    if (destino != sel_) {
-        sel_ = destino;
-        tablero_.update();
-    }
-    emit seleccionCambio();
-    return true;
-}
-
-void Teclado::poner() {
-    const int k = seleccion();
-    if (k == 0 || !juego_.aceptaJugador()) {
-        QApplication::beep();
-        return;
-    }
-    const auto [izquierda, derecha] = encaja(k);
-    if (izquierda && derecha) {
-        levantada_ = Lado::Izquierdo;
-        tablero_.update();
-        emit seleccionCambio();
-    } else if (izquierda || derecha) {
-        colocar(izquierda ? Lado::Izquierdo : Lado::Derecho);
-    } else {
-        QApplication::beep();
-    }
-}
-
-bool Teclado::colocar(Lado lado) {
-    const auto par = buscarLibres(juego_.estado().linea, lado);
-    const int k = seleccion();
-    levantada_.reset();
-    if (!par || !mando_.soltar(k, par->interior)) {
-        QApplication::beep();
-        tablero_.update();
-        return false;
-    }
-    tablero_.update();
-    emit seleccionCambio();
-    return true;
-}
-
-void Teclado::pulsarFlecha(int i) {
+bool Teclado::pulsarFlecha(int i) {
     QPushButton* f = flechas_[i];
-    if (f && f->isVisible())
-        f->click();
-    else
-        QApplication::beep();
+    if (!f || !f->isVisible()) return false;
+    f->click();
+    return true;
 }
 
 bool Teclado::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::MouseButtonPress) {
-        ocultar();
+        sel_.ocultar();
     } else if (ev->type() == QEvent::KeyPress) {
         auto* tk = static_cast<QKeyEvent*>(ev);
         auto* b = qobject_cast<QPushButton*>(obj);
@@ -191,10 +81,10 @@ bool Teclado::eventFilter(QObject* obj, QEvent* ev) {
                 b->click();
                 return true;
             case Qt::Key_PageUp:
-                pulsarFlecha(0);
+                sel_.pulsarFlecha(0);
                 return true;
             case Qt::Key_PageDown:
-                pulsarFlecha(1);
+                sel_.pulsarFlecha(1);
                 return true;
             default: break;
             }

@@ -1,7 +1,8 @@
-// Keyboard play on the board: a selection in the player's hand, laying the
-// selected tile at an end, and the keys that press the draw/pass button and
-// the scroll arrows. A lay is the same engine call as a drop on the free pair
-// of that end, so rules, notices and the hand-off do not depend on the device.
+// Keyboard play on the board, the Qt side: turns key events into the board
+// layer's keys (vista/seleccion.h, which holds the selection, the lifted tile
+// and laying it through the drop's own command), lets the draw/pass button
+// and the scroll arrows join the board's Tab chain, and frames the
+// selection on the board.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "engine/linea.h"
+#include "vista/seleccion.h"
 
 class QKeyEvent;
 class QPainter;
@@ -17,39 +19,42 @@ class QPushButton;
 namespace quindor {
 
 class Juego;
-class Mando;
 
 class Tablero;
 
 class Teclado : public QObject {
     Q_OBJECT
 public:
-    // The game and the commands must outlive the board, which owns this.
-    Teclado(const Juego& juego, Mando& mando, Tablero& tablero);
+    // The game, the selection and the board must outlive this; the board
+    // owns it.
+    Teclado(const Juego& juego, vista::Seleccion& seleccion, Tablero& tablero);
 
     // Lets the draw/pass button and the two arrows join the Tab chain (by
     // keyboard only, so a click never gives them a focus frame) and answer
     // Enter as well as Space.
     void enlazar(QPushButton* boton, QPushButton* flechaDerecha, QPushButton* flechaIzquierda);
 
-    // A key for the board; false when the board leaves it to others, so the
-    // window's shortcuts and the menus' Alt letters are never shadowed.
+    // A key for the board; false when the board leaves it to others (a key
+    // with a modifier, one the board does not use), so the window's
+    // shortcuts and the menus' Alt letters are never shadowed.
     bool tecla(QKeyEvent* ev);
-    // The selection shows from the first key on the board until a mouse press.
-    void mostrar();
-    void ocultar();
-    bool visible() const { return visible_; }
-    // Keeps the selection inside the hand after any change of position.
-    void ajustar();
+    // Presses scroll arrow i (0 right, 1 left) if it is on screen; false
+    // when it is not (the layer then beeps).
+    bool pulsarFlecha(int i);
     // Frames the selected tile and the end(s) it may go to.
     void pintar(QPainter& p, qreal dpr) const;
 
+    // The board layer's selection, as the screen reader and tests read it.
+    void mostrar() { sel_.mostrar(); }
+    void ocultar() { sel_.ocultar(); }
+    bool visible() const { return sel_.visible(); }
+    void ajustar() { sel_.ajustar(); }
     // Hand slot selected (1-based), 0 when the hand is empty.
-    int seleccion() const;
+    int seleccion() const { return sel_.seleccion(); }
     // The end picked for a tile that fits both, while it is lifted.
-    std::optional<Lado> levantada() const { return levantada_; }
+    std::optional<Lado> levantada() const { return sel_.levantada(); }
     // The ends the tile of hand slot k fits, as {left, right}.
-    std::pair<bool, bool> encaja(int k) const;
+    std::pair<bool, bool> encaja(int k) const { return sel_.encaja(k); }
 
 signals:
     // The selection or the picked end moved: the screen reader follows it.
@@ -59,19 +64,14 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    bool mover(int destino);
-    void poner();
-    bool colocar(Lado lado);
-    void pulsarFlecha(int i);
-
     const Juego& juego_;
-    Mando& mando_;
+    vista::Seleccion& sel_;
     Tablero& tablero_;
     QPointer<QPushButton> boton_;
     QPointer<QPushButton> flechas_[2];
-    int sel_ = 1;
-    std::optional<Lado> levantada_;
-    bool visible_ = false;
+    // The layer's state under the names pintar reads: views, not copies.
+    const bool& visible_;
+    const std::optional<Lado>& levantada_;
 };
 
 }  // namespace quindor

@@ -13,7 +13,6 @@
 #include "ui/art/stock.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
-#include "ui/mando.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
@@ -21,10 +20,12 @@
 #include "ui/windows/acerca.h"
 #include "ui/windows/hoja.h"
 #include "ui/windows/opciones.h"
+#include "vista/mando.h"
+#include "vista/opciones.h"
 
 namespace quindor {
 
-VentanaPrincipal::VentanaPrincipal(const Juego& juego, Mando& mando, QWidget* padre)
+VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, QWidget* padre)
     : QMainWindow(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                              Qt::CustomizeWindowHint),
@@ -82,12 +83,7 @@ void VentanaPrincipal::crearMenus() {
     menu1_[3] = menuJuego_->addAction(QString());
     menu1_[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     for (int i = 0; i < 4; ++i) menu1_[i]->setObjectName(QStringLiteral("Menu1(%1)").arg(i));
-    connect(menu1_[0], &QAction::triggered, this, [this] {
-        mando_.abrirDelJugador([](Juego& juego) {
-            juego.nuevoJuego();
-            return true;
-        });
-    });
+    connect(menu1_[0], &QAction::triggered, this, [this] { mando_.nuevoJuego(); });
     connect(menu1_[1], &QAction::triggered, this, &VentanaPrincipal::centrar);
     connect(menu1_[3], &QAction::triggered, this, &QWidget::close);
 
@@ -95,17 +91,8 @@ void VentanaPrincipal::crearMenus() {
     menuConfig_->setObjectName(QStringLiteral("mnuConfig"));
     opciones_ = menuConfig_->addAction(QString());
     opciones_->setObjectName(QStringLiteral("Menu2(0)"));
-    connect(opciones_, &QAction::triggered, this, [this] {
-        mando_.refrescar();
-        mando_.abrirDelJugador([this](Juego& juego) {
-            // The dialog asks first and probes the store; only then is the
-            // hand abandoned, before the new settings are written, so a reply
-            // the computer makes at once in the next hand is still played at
-            // the old level.
-            mostrarOpciones(juego.almacen(), juego.pantalla(), this, [&juego] { juego.abandonar(); });
-            return true;
-        });
-    });
+    connect(opciones_, &QAction::triggered, this,
+            [this] { vista::ordenOpciones(mando_, [this](vista::Opciones& flujo) { mostrarOpciones(flujo, this); }); });
 
     QMenu* menuIdioma = menuBar()->addMenu(qs(textos::MenuIdioma));
     menuIdioma->setObjectName(QStringLiteral("mnuIdioma"));
@@ -151,15 +138,13 @@ void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
         return;
     }
     mando_.ejecutar([this, indice](Juego& juego) {
-        // Every text is chosen by reading the store, so a language the store
-        // would not take is not switched to: the game stays in one language.
-        if (!juego.almacen().escribir(ajustes::Idioma, indice == 1 ? "1" : "0")) {
+        // A language the store would not take is not switched to.
+        if (!vista::cambiarIdioma(juego, indice == 1)) {
             idioma_[indice]->setChecked(false);
             return false;
         }
         idioma_[1 - indice]->setChecked(false);
         aplicarIdioma(indice == 1);
-        juego.traducirBoton(indice == 1);
         return true;
     });
 }
@@ -216,12 +201,9 @@ void VentanaPrincipal::showEvent(QShowEvent* ev) {
 
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
     const bool ingles = juego_.ingles();
-    bool salir = false;
-    mando_.abrirDelJugador([&](Juego&) {
-        salir = mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles) ==
-                Respuesta::Si;
-        // Leaving: a reply held back by the question is never played.
-        return !salir;
+    const bool salir = mando_.salir([&] {
+        return mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles) ==
+               Respuesta::Si;
     });
     if (salir)
         ev->accept();

@@ -20,7 +20,9 @@ class QPushButton;
 namespace quindor {
 
 class Juego;
+namespace vista {
 class Mando;
+}
 
 class PanelPozo;
 class PanelTotales;
@@ -32,7 +34,7 @@ class VentanaPrincipal : public QMainWindow {
 public:
     // The game and the commands must outlive the window. Every change to the
     // game goes through mando, which repaints through refrescar().
-    VentanaPrincipal(const Juego& juego, Mando& mando, QWidget* padre = nullptr);
+    VentanaPrincipal(const Juego& juego, vista::Mando& mando, QWidget* padre = nullptr);
     ~VentanaPrincipal() override;
 
     // Start-up: centre, apply the language, start the game. The caller shows
@@ -60,7 +62,7 @@ private:
     void cambiarIdioma(int indice, bool marcado);
 
     const Juego& juego_;
-    Mando& mando_;
+    vista::Mando& mando_;
     Tablero* tablero_;
     PanelPozo* pozo_;
     PanelTotales* totales_;

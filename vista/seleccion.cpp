@@ -2,102 +2,158 @@
 
 #include <algorithm>
 
+#include "engine/juego.h"
+#include "vista/mando.h"
+
 namespace quindor::vista {
 
 namespace {
 constexpr int AnchoFicha = 40;
 constexpr int Medio = 20;
-
-Pedido hecho() { return {Pedido::Que::Hecho}; }
-Pedido pitido() { return {Pedido::Que::Pitido}; }
 }  // namespace
 
-int Seleccion::seleccion(const Juego& juego) const {
-    const int n = cuantas(juego.estado().Mano);
+Seleccion::Seleccion(const Juego& juego, Mando& mando, Frente& frente)
+    : juego_(juego), mando_(mando), frente_(frente) {}
+
+int Seleccion::seleccion() const {
+    const int n = cuantas(juego_.estado().Mano);
     return n == 0 ? 0 : std::clamp(sel_, 1, n);
 }
 
-std::pair<bool, bool> Seleccion::encaja(const Juego& juego, int k) {
+std::pair<bool, bool> Seleccion::encaja(int k) const {
     auto en = [&](Lado lado) {
-        const auto par = buscarLibres(juego.estado().linea, lado);
-        return par && juego.retro(k, par->interior) == Retro::Aceptar;
+        const auto par = buscarLibres(juego_.estado().linea, lado);
+        return par && juego_.retro(k, par->interior) == Retro::Aceptar;
     };
     return {en(Lado::Izquierdo), en(Lado::Derecho)};
 }
 
-void Seleccion::ajustar(const Juego& juego) {
-    levantada_.reset();
-    sel_ = std::max(1, seleccion(juego));
+void Seleccion::mostrar() {
+    if (visible_) return;
+    visible_ = true;
+    frente_.repintar();
+    frente_.seleccionCambio();
 }
 
-Pedido Seleccion::tecla(const Juego& juego, Tecla t) {
+void Seleccion::ocultar() {
+    if (!visible_ && !levantada_) return;
+    visible_ = false;
+    levantada_.reset();
+    frente_.repintar();
+}
+
+void Seleccion::ajustar() {
+    // Any change of position puts a lifted tile back: the ends it was
+    // offered may be gone.
+    levantada_.reset();
+    sel_ = std::max(1, seleccion());
+}
+
+bool Seleccion::tecla(Tecla t) {
     const bool oculta = !visible_;
     switch (t) {
-    case Tecla::RePag: return {Pedido::Que::Flecha, 0, 0, 0};
-    case Tecla::AvPag: return {Pedido::Que::Flecha, 0, 0, 1};
+    case Tecla::Izquierda:
+    case Tecla::Derecha:
+    case Tecla::Inicio:
+    case Tecla::Fin:
+    case Tecla::Intro:
+    case Tecla::Espacio:
+        mostrar();
+        break;
+    case Tecla::RePag:
+        pulsarFlecha(0);
+        return true;
+    case Tecla::AvPag:
+        pulsarFlecha(1);
+        return true;
     case Tecla::Escape:
-        if (!levantada_) return {};
+        if (!levantada_) return false;
         levantada_.reset();
-        return hecho();
-    default: visible_ = true;
+        frente_.repintar();
+        frente_.seleccionCambio();
+        return true;
     }
 
     if (levantada_) {
         if (t == Tecla::Izquierda || t == Tecla::Derecha) {
             levantada_ = t == Tecla::Izquierda ? Lado::Izquierdo : Lado::Derecho;
-            return hecho();
+            frente_.repintar();
+            frente_.seleccionCambio();
+        } else if (t == Tecla::Intro || t == Tecla::Espacio) {
+            colocar(*levantada_);
         }
-        if (t == Tecla::Intro || t == Tecla::Espacio) return colocar(juego, *levantada_);
-        return hecho();
+        return true;
     }
 
-    const int n = cuantas(juego.estado().Mano);
-    const int k = seleccion(juego);
-    int destino = k;
+    const int n = cuantas(juego_.estado().Mano);
     switch (t) {
-    case Tecla::Izquierda: destino = k - 1; break;
-    case Tecla::Derecha: destino = k + 1; break;
-    case Tecla::Inicio: destino = 1; break;
-    case Tecla::Fin: destino = n; break;
+    case Tecla::Izquierda: mover(seleccion() - 1); break;
+    case Tecla::Derecha: mover(seleccion() + 1); break;
+    case Tecla::Inicio: mover(1); break;
+    case Tecla::Fin: mover(n); break;
     default:
         // A lay key that only brought the selection up lays nothing: the
         // player has not seen which tile it would be.
-        return oculta ? hecho() : poner(juego);
+        if (!oculta) poner();
     }
-    if (n > 0 && destino >= 1 && destino <= n) sel_ = destino;
-    return hecho();
+    return true;
 }
 
-Pedido Seleccion::poner(const Juego& juego) {
-    const int k = seleccion(juego);
-    if (k == 0 || !juego.aceptaJugador()) return pitido();
-    const auto [izquierda, derecha] = encaja(juego, k);
+bool Seleccion::mover(int destino) {
+    const int n = cuantas(juego_.estado().Mano);
+    if (n == 0 || destino < 1 || destino > n) return false;
+    if (destino != sel_) {
+        sel_ = destino;
+        frente_.repintar();
+    }
+    frente_.seleccionCambio();
+    return true;
+}
+
+void Seleccion::poner() {
+    const int k = seleccion();
+    if (k == 0 || !juego_.aceptaJugador()) {
+        frente_.pitido();
+        return;
+    }
+    const auto [izquierda, derecha] = encaja(k);
     if (izquierda && derecha) {
         levantada_ = Lado::Izquierdo;
-        return hecho();
+        frente_.repintar();
+        frente_.seleccionCambio();
+    } else if (izquierda || derecha) {
+        colocar(izquierda ? Lado::Izquierdo : Lado::Derecho);
+    } else {
+        frente_.pitido();
     }
-    if (izquierda || derecha) return colocar(juego, izquierda ? Lado::Izquierdo : Lado::Derecho);
-    return pitido();
 }
 
-Pedido Seleccion::colocar(const Juego& juego, Lado lado) {
-    const auto par = buscarLibres(juego.estado().linea, lado);
+bool Seleccion::colocar(Lado lado) {
+    const auto par = buscarLibres(juego_.estado().linea, lado);
+    const int k = seleccion();
     levantada_.reset();
-    if (!par) return pitido();
-    return {Pedido::Que::Soltar, seleccion(juego), par->interior, 0};
+    if (!par || !mando_.soltar(k, par->interior)) {
+        frente_.pitido();
+        frente_.repintar();
+        return false;
+    }
+    frente_.repintar();
+    frente_.seleccionCambio();
+    return true;
 }
 
-std::vector<arte::Relleno> Seleccion::anillos(const Juego& juego, double escala) const {
-    std::vector<arte::Relleno> r;
-    const int k = seleccion(juego);
+void Seleccion::pulsarFlecha(int flecha) {
+    if (!frente_.pulsarFlecha(flecha)) frente_.pitido();
+}
+
+std::vector<Marco> Seleccion::marcos() const {
+    std::vector<Marco> r;
+    const int k = seleccion();
     if (!visible_ || k == 0) return r;
-    auto agregar = [&](const arte::Caja& caja, int blanco, bool fuera) {
-        const auto a = arte::anillo(caja, escala, blanco, fuera);
-        r.insert(r.end(), a.begin(), a.end());
-    };
-    const Estado& e = juego.estado();
-    if (const auto& el = e.Image2[2 * k - 1]; el && el->Visible) agregar({el->Left, el->Top, AnchoFicha, Medio}, 2, true);
-    const auto [izquierda, derecha] = encaja(juego, k);
+    const Estado& e = juego_.estado();
+    if (const auto& f = e.Image2[2 * k - 1]; f && f->Visible)
+        r.push_back({{f->Left, f->Top, AnchoFicha, Medio}, 2, true});
+    const auto [izquierda, derecha] = encaja(k);
     for (Lado lado : {Lado::Izquierdo, Lado::Derecho}) {
         if (!(lado == Lado::Izquierdo ? izquierda : derecha)) continue;
         const auto par = buscarLibres(e.linea, lado);
@@ -106,12 +162,12 @@ std::vector<arte::Relleno> Seleccion::anillos(const Juego& juego, double escala)
         const Slot& a = e.linea.Jugada[std::min(par->interior, par->exterior)];
         const Slot& b = e.linea.Jugada[std::max(par->interior, par->exterior)];
         if (!a.Visible && !b.Visible) continue;
-        arte::Caja caja{a.Left, a.Top, b.Left + Medio - a.Left, Medio};
-        if (!(a.Visible && b.Visible)) caja = {a.Visible ? a.Left : b.Left, a.Top, Medio, Medio};
+        const Rect caja = Rect{a.Left, a.Top, Medio, Medio}.unido(Rect{b.Left, b.Top, Medio, Medio});
+        const Rect visible = a.Visible && b.Visible ? caja : Rect{a.Visible ? a.Left : b.Left, a.Top, Medio, Medio};
         // The end the tile would go to gets the thick ring; the other end a
         // tile that fits both could take, a thin one.
         const bool elegida = levantada_ ? *levantada_ == lado : !(izquierda && derecha);
-        agregar(caja, elegida ? 3 : 1, false);
+        r.push_back({visible, elegida ? 3 : 1, false});
     }
     return r;
 }

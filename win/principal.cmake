@@ -5,8 +5,6 @@ target_sources(quindor_win PRIVATE
   punteros.cpp punteros.h
   sesion_win.cpp sesion_win.h
   ventana_principal.cpp ventana_principal.h
-  # The commands' one path, plain C++ shared with the Qt front-end.
-  ${PROJECT_SOURCE_DIR}/ui/mando.cpp ${PROJECT_SOURCE_DIR}/ui/mando.h
 )
 
 # The icon file is written by quindor_ico, which runs on the build machine.

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/juego.h"
-#include "ui/mando.h"
+#include "vista/mando.h"
 #include "win/pantalla_win.h"
 #include "win/ventana_principal.h"
 
@@ -26,7 +26,7 @@ public:
     // The game itself, for code that builds positions (tests); the window
     // changes it only through the commands.
     Juego& juego() { return juego_; }
-    Mando& mando() { return mando_; }
+    vista::Mando& mando() { return mando_; }
     VentanaPrincipal& ventana() { return ventana_; }
     PantallaWin& pantalla() { return pantalla_; }
 
@@ -34,7 +34,7 @@ private:
     VentanaPrincipal ventana_;
     PantallaWin pantalla_;
     Juego juego_;
-    Mando mando_;
+    vista::Mando mando_;
 };
 
 }  // namespace quindor::win

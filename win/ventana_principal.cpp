@@ -8,9 +8,11 @@
 
 #include "engine/juego.h"
 #include "engine/textos.h"
-#include "ui/mando.h"
 #include "vista/arte/colores.h"
 #include "vista/arte/pinturas.h"
+#include "vista/disposicion.h"
+#include "vista/mando.h"
+#include "vista/opciones.h"
 #include "vista/trazo/iconos.h"
 #include "win/cajas.h"
 #include "win/escala.h"
@@ -118,14 +120,22 @@ VentanaPrincipal::~VentanaPrincipal() {
     if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
-void VentanaPrincipal::conectar(const Juego& juego, Mando& mando, const PantallaWin& pantalla) {
+void VentanaPrincipal::conectar(const Juego& juego, vista::Mando& mando, const PantallaWin& pantalla) {
     juego_ = &juego;
     mando_ = &mando;
     pantalla_ = &pantalla;
+    vista::Frente& frente = *this;
+    capa_ = std::make_unique<vista::Tablero>(juego, mando, frente);
 }
 
 void VentanaPrincipal::desconectar() {
-    arrastre_.cancelar();
+    if (GetCapture() == tablero_) {
+        soltando_ = true;
+        ReleaseCapture();
+        soltando_ = false;
+    }
+    capa_.reset();
+    icono_ = {};
     juego_ = nullptr;
     mando_ = nullptr;
     pantalla_ = nullptr;
@@ -198,6 +208,7 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     for (auto& f : fichas_) f.reset();
     aceptar_.reset();
     rechazar_.reset();
+    if (GetCapture() == tablero_) ponerCursor();
 
     auto colocar = [&](int id, vista::Rect r, HFONT f) {
         const RECT c = escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi);
@@ -207,11 +218,9 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     };
     colocar(IdBoton, vista::LugarBoton, fuenteBoton_.get());
     for (int i = 0; i < 2; ++i) colocar(IdFlecha + i, vista::LugarFlecha[i], fuenteFlecha_.get());
-    const int x = vista::LugarTotales.x, y = vista::LugarTotales.y;
-    colocar(IdEtiquetaP1, {x + 16, y + 16, 25, 17}, fuenteTotales_.get());
-    colocar(IdEtiquetaCom, {x + 16, y + 40, 33, 17}, fuenteTotales_.get());
-    colocar(IdTotal, {x + 40, y + 16, 57, 17}, fuenteTotales_.get());
-    colocar(IdTotal + 1, {x + 40, y + 40, 57, 17}, fuenteTotales_.get());
+    colocar(IdEtiquetaP1, vista::LugarNombreP1, fuenteTotales_.get());
+    colocar(IdEtiquetaCom, vista::LugarNombreCom, fuenteTotales_.get());
+    for (int i = 0; i < 2; ++i) colocar(IdTotal + i, vista::LugarTotal[i], fuenteTotales_.get());
 
     const int w = escalar(vista::AnchoTablero, dpi), h = escalar(vista::AltoTablero, dpi);
     MoveWindow(tablero_, 0, 0, w, h, TRUE);
@@ -238,23 +247,20 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     InvalidateRect(tablero_, nullptr, FALSE);
 }
 
-HCURSOR VentanaPrincipal::cursor(vista::Puntero p, int ficha) {
+HCURSOR VentanaPrincipal::cursor(const vista::Icono& icono) {
     const double escala = dpi_ / 96.0;
-    switch (p) {
+    const vista::Punto c = vista::puntoCaliente(icono.puntero);
+    const auto punta = [&] { return vista::trazo::enPixeles(vista::trazo::Punta{c.x, c.y}, escala); };
+    switch (icono.puntero) {
     case vista::Puntero::Ficha:
-        if (ficha < 1 || ficha > 28) break;
-        if (!fichas_[ficha])
-            fichas_[ficha] = crearPuntero(vista::trazo::ficPicIndice(ficha, escala),
-                                          vista::trazo::enPixeles(vista::trazo::PuntaFicPic, escala));
-        return fichas_[ficha].get();
+        if (icono.ficha < 1 || icono.ficha > 28) break;
+        if (!fichas_[icono.ficha]) fichas_[icono.ficha] = crearPuntero(vista::trazo::ficPicIndice(icono.ficha, escala), punta());
+        return fichas_[icono.ficha].get();
     case vista::Puntero::Aceptar:
-        if (!aceptar_)
-            aceptar_ = crearPuntero(vista::trazo::aceptar(escala), vista::trazo::enPixeles(vista::trazo::PuntaAceptar, escala));
+        if (!aceptar_) aceptar_ = crearPuntero(vista::trazo::aceptar(escala), punta());
         return aceptar_.get();
     case vista::Puntero::Rechazar:
-        if (!rechazar_)
-            rechazar_ =
-                crearPuntero(vista::trazo::rechazar(escala), vista::trazo::enPixeles(vista::trazo::PuntaRechazar, escala));
+        if (!rechazar_) rechazar_ = crearPuntero(vista::trazo::rechazar(escala), punta());
         return rechazar_.get();
     case vista::Puntero::Normal: break;
     }
@@ -290,11 +296,8 @@ void VentanaPrincipal::cambiarIdioma(int indice) {
     // A click on the item already checked changes nothing.
     if (juego_->ingles() == aIngles) return;
     mando_->ejecutar([this, aIngles](Juego& juego) {
-        // Every text is chosen by reading the store, so a language the store
-        // would not take is not switched to: the game stays in one language.
-        if (!juego.almacen().escribir(ajustes::Idioma, aIngles ? "1" : "0")) return false;
+        if (!vista::cambiarIdioma(juego, aIngles)) return false;
         aplicarIdioma(aIngles);
-        juego.traducirBoton(aIngles);
         return true;
     });
 }
@@ -339,7 +342,7 @@ void VentanaPrincipal::refrescar() {
     poner(IdBoton, e.Boton);
     poner(IdTotal, e.hoja.Label4[0]);
     poner(IdTotal + 1, e.hoja.Label4[1]);
-    seleccion_.ajustar(*juego_);
+    capa_->posicionCambio();
     // Painted now: a window about to open shows over the current position.
     RedrawWindow(tablero_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -391,64 +394,92 @@ void VentanaPrincipal::pintarEn(HDC dc) {
             dorso_.pintar(dc, escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi_));
         }
 
+    // The selection's frames, while the board has the focus: whole device
+    // pixels, filled as they come.
     if (GetFocus() == tablero_) {
-        for (const vista::arte::Relleno& r : seleccion_.anillos(*juego_, dpi_ / 96.0)) {
-            const Pincel p(CreateSolidBrush(ref(r.color)));
-            const RECT rc{r.caja.x, r.caja.y, r.caja.x + r.caja.ancho, r.caja.y + r.caja.alto};
-            FillRect(dc, &rc, p.get());
+        for (const vista::Marco& m : capa_->seleccion().marcos()) {
+            const vista::arte::Caja caja{m.caja.x, m.caja.y, m.caja.ancho, m.caja.alto};
+            for (const vista::arte::Relleno& r : vista::arte::anillo(caja, dpi_ / 96.0, m.grosor, m.fuera)) {
+                const Pincel p(CreateSolidBrush(ref(r.color)));
+                const RECT rc{r.caja.x, r.caja.y, r.caja.x + r.caja.ancho, r.caja.y + r.caja.alto};
+                FillRect(dc, &rc, p.get());
+            }
         }
     }
 }
 
 // ---- pointer play
 
-POINT VentanaPrincipal::logico(LPARAM l) const {
+vista::Punto VentanaPrincipal::logico(LPARAM l) const {
     const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
     // Floor division: a device pixel belongs to the logical pixel it starts in.
-    const auto a = [this](int v) { return static_cast<LONG>(std::floor(v * 96.0 / dpi_)); };
+    const auto a = [this](int v) { return static_cast<int>(std::floor(v * 96.0 / dpi_)); };
     return {a(x), a(y)};
 }
 
 void VentanaPrincipal::ponerCursor() {
-    if (pantalla_ && pantalla_->enEspera() && !arrastre_.activo())
+    if (pantalla_ && pantalla_->enEspera() && icono_.puntero == vista::Puntero::Normal)
         SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     else
-        SetCursor(cursor(arrastre_.puntero(), arrastre_.ficha()));
+        SetCursor(cursor(icono_));
+}
+
+// ---- vista::Frente
+
+bool VentanaPrincipal::cubierto(vista::Punto p) const {
+    // The panels and the shown arrows lie over the board, as the controls on
+    // them do.
+    if (vista::LugarPozo.contiene(p) || vista::LugarTotales.contiene(p)) return true;
+    const POINT d{escalar(p.x, dpi_), escalar(p.y, dpi_)};
+    const HWND h = ChildWindowFromPointEx(tablero_, d, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    return h && h != tablero_;
+}
+
+void VentanaPrincipal::puntero(const vista::Icono& icono) {
+    icono_ = icono;
+    ponerCursor();
+}
+
+void VentanaPrincipal::repintar() { InvalidateRect(tablero_, nullptr, FALSE); }
+
+void VentanaPrincipal::pitido() { MessageBeep(MB_OK); }
+
+bool VentanaPrincipal::pulsarFlecha(int flecha) {
+    const HWND f = control(IdFlecha + flecha);
+    if (!IsWindowVisible(f)) return false;
+    SendMessageW(f, BM_CLICK, 0, 0);
+    return true;
+}
+
+// ---- pointer play
+
+namespace {
+constexpr WPARAM Botones = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 }
 
 void VentanaPrincipal::presionar(LPARAM l, WPARAM botones, UINT boton) {
     if (!conectada()) return;
-    if (seleccion_.visible()) {
-        seleccion_.ocultar();
-        InvalidateRect(tablero_, nullptr, FALSE);
-    }
-    // A second press during a drag is another button of the same gesture.
-    if (arrastre_.activo() && (botones & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON) & ~boton)) return;
-    const POINT p = logico(l);
-    if (arrastre_.presionar(*juego_, p.x, p.y)) SetCapture(tablero_);
-    ponerCursor();
+    capa_->presionar(logico(l), (botones & Botones & ~boton) != 0);
+    if (capa_->arrastrando() && GetCapture() != tablero_) SetCapture(tablero_);
 }
 
 void VentanaPrincipal::moverRaton(LPARAM l, WPARAM botones) {
-    if (!conectada() || !arrastre_.activo()) return;
-    if (!(botones & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {  // the release went elsewhere
-        arrastre_.cancelar();
-        ReleaseCapture();
-    } else {
-        const POINT p = logico(l);
-        arrastre_.mover(*juego_, p.x, p.y);
-    }
-    ponerCursor();
+    if (!conectada() || !capa_->arrastrando()) return;
+    capa_->mover(logico(l), (botones & Botones) != 0);
+    if (!capa_->arrastrando() && GetCapture() == tablero_) ReleaseCapture();
 }
 
 void VentanaPrincipal::levantar(LPARAM l, WPARAM botones, UINT boton) {
-    if (!conectada() || !arrastre_.activo() || (botones & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON) & ~boton)) return;
-    const POINT p = logico(l);
-    const auto suelta = arrastre_.soltar(*juego_, p.x, p.y);
-    ReleaseCapture();
-    ponerCursor();
-    if (suelta) mando_->soltar(suelta->manoSlot, suelta->slot);
-    ponerCursor();
+    if (!conectada() || !capa_->arrastrando()) return;
+    const bool otros = (botones & Botones & ~boton) != 0;
+    // The mouse is let go before the drop, which may open windows that need
+    // it; the drag is not cancelled by that.
+    if (!otros && GetCapture() == tablero_) {
+        soltando_ = true;
+        ReleaseCapture();
+        soltando_ = false;
+    }
+    capa_->soltar(logico(l), otros);
 }
 
 // ---- keyboard play
@@ -456,7 +487,7 @@ void VentanaPrincipal::levantar(LPARAM l, WPARAM botones, UINT boton) {
 bool VentanaPrincipal::tecla(WPARAM vk) {
     if (!conectada()) return false;
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
-    std::optional<vista::Tecla> t;
+    vista::Tecla t{};
     switch (vk) {
     case VK_LEFT: t = vista::Tecla::Izquierda; break;
     case VK_RIGHT: t = vista::Tecla::Derecha; break;
@@ -469,30 +500,7 @@ bool VentanaPrincipal::tecla(WPARAM vk) {
     case VK_ESCAPE: t = vista::Tecla::Escape; break;
     default: return false;
     }
-    const vista::Pedido p = seleccion_.tecla(*juego_, *t);
-    if (p.que == vista::Pedido::Que::Ignorada) return false;
-    ejecutar(p);
-    return true;
-}
-
-void VentanaPrincipal::ejecutar(const vista::Pedido& p) {
-    switch (p.que) {
-    case vista::Pedido::Que::Ignorada: return;
-    case vista::Pedido::Que::Hecho: break;
-    case vista::Pedido::Que::Pitido: MessageBeep(MB_OK); break;
-    case vista::Pedido::Que::Soltar:
-        if (!mando_->soltar(p.manoSlot, p.slot)) MessageBeep(MB_OK);
-        break;
-    case vista::Pedido::Que::Flecha: pulsarFlecha(p.flecha); return;
-    }
-    InvalidateRect(tablero_, nullptr, FALSE);
-}
-
-void VentanaPrincipal::pulsarFlecha(int i) {
-    if (conectada() && juego_->estado().linea.Command3[i])
-        mando_->desplazar(i);
-    else
-        MessageBeep(MB_OK);
+    return capa_->tecla(t);
 }
 
 void VentanaPrincipal::ciclarFoco(bool atras) {
@@ -507,8 +515,9 @@ void VentanaPrincipal::ciclarFoco(bool atras) {
     const int siguiente = (actual + (atras ? n - 1 : 1)) % n;
     // The keyboard is in use: focus frames show from now on.
     SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    if (cadena[siguiente] == tablero_) seleccion_.mostrar();
+    porTabulador_ = true;
     SetFocus(cadena[siguiente]);
+    porTabulador_ = false;
 }
 
 bool VentanaPrincipal::traducir(MSG& msg) {
@@ -527,12 +536,7 @@ bool VentanaPrincipal::traducir(MSG& msg) {
 void VentanaPrincipal::comando(int id) {
     if (!conectada()) return;
     switch (id) {
-    case IdNuevo:
-        mando_->abrirDelJugador([](Juego& juego) {
-            juego.nuevoJuego();
-            return true;
-        });
-        break;
+    case IdNuevo: mando_->nuevoJuego(); break;
     case IdCentrar: centrar(); break;
     case IdSalir: cerrar(); break;
     case IdOpciones:
@@ -554,7 +558,7 @@ void VentanaPrincipal::comando(int id) {
         break;
     case IdBoton: mando_->pulsarBoton(); break;
     case IdFlecha:
-    case IdFlecha + 1: pulsarFlecha(id - IdFlecha); break;
+    case IdFlecha + 1: mando_->desplazar(id - IdFlecha); break;
     default: break;
     }
 }
@@ -565,14 +569,11 @@ void VentanaPrincipal::cerrar() {
         return;
     }
     const bool ingles = juego_->ingles();
-    bool salir = false;
-    mando_->abrirDelJugador([&](Juego&) {
+    const bool salir = mando_->salir([&] {
         std::wstring titulo(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
         titulo.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, titulo.data(), static_cast<int>(titulo.size()))));
-        salir = mostrarCaja(hwnd_, titulo, textos::SalirPregunta.en_idioma(ingles), Caja::SiNoPregunta, ingles) ==
-                Respuesta::Si;
-        // Leaving: a reply held back by the question is never played.
-        return !salir;
+        return mostrarCaja(hwnd_, titulo, textos::SalirPregunta.en_idioma(ingles), Caja::SiNoPregunta, ingles) ==
+               Respuesta::Si;
     });
     if (salir) DestroyWindow(hwnd_);
 }
@@ -594,10 +595,7 @@ LRESULT CALLBACK VentanaPrincipal::procBoton(HWND h, UINT m, WPARAM w, LPARAM l,
     switch (m) {
     case WM_LBUTTONDOWN:
         v->ultimoClicRaton_ = true;
-        if (v->seleccion_.visible()) {
-            v->seleccion_.ocultar();
-            InvalidateRect(v->tablero_, nullptr, FALSE);
-        }
+        if (v->capa_) v->capa_->presionEnBoton();
         break;
     case WM_KEYDOWN:
         v->ultimoClicRaton_ = false;
@@ -606,8 +604,8 @@ LRESULT CALLBACK VentanaPrincipal::procBoton(HWND h, UINT m, WPARAM w, LPARAM l,
             SendMessageW(h, BM_CLICK, 0, 0);
             return 0;
         }
-        if (w == VK_PRIOR || w == VK_NEXT) {
-            v->pulsarFlecha(w == VK_PRIOR ? 0 : 1);
+        if ((w == VK_PRIOR || w == VK_NEXT) && v->capa_) {
+            v->capa_->seleccion().pulsarFlecha(w == VK_PRIOR ? 0 : 1);
             return 0;
         }
         break;
@@ -663,10 +661,8 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
     case WM_MBUTTONUP: levantar(l, w, MK_MBUTTON); return 0;
     case WM_CAPTURECHANGED:
         // A window opening over the board took the mouse: the drag ends.
-        if (arrastre_.activo() && reinterpret_cast<HWND>(l) != tablero_) {
-            arrastre_.cancelar();
-            ponerCursor();
-        }
+        if (!soltando_ && capa_ && capa_->arrastrando() && reinterpret_cast<HWND>(l) != tablero_)
+            capa_->cancelarArrastre();
         return 0;
     case WM_SETCURSOR:
         if (LOWORD(l) == HTCLIENT) {
@@ -678,10 +674,11 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
         if (tecla(w)) return 0;
         break;
     case WM_SETFOCUS:
+        if (capa_) capa_->focoEntra(porTabulador_);
         InvalidateRect(tablero_, nullptr, FALSE);
         return 0;
     case WM_KILLFOCUS:
-        if (juego_) seleccion_.ajustar(*juego_);  // a lifted tile goes back
+        if (capa_) capa_->focoSale();  // a lifted tile goes back
         InvalidateRect(tablero_, nullptr, FALSE);
         return 0;
     case WM_COMMAND:

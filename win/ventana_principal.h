@@ -8,8 +8,9 @@
 // control on the board: the draw/pass button Command1(1), the arrows
 // Command3(0) "->" and Command3(1) "<-", the totals "P1:", "Com:" and
 // Label4(0), Label4(1). The pointer play and the keyboard play are the board
-// layer's (vista/arrastre.h, vista/seleccion.h); this window only turns
-// messages into their calls and every command goes through Mando.
+// layer's (vista/tablero.h); this window is its front-end (vista::Frente): it
+// turns messages into the layer's calls, shows the pointer it asks for, and
+// every command goes through vista::Mando.
 //
 // The window is made first, hidden, so that the screen port can be bound to
 // it; conectar() then gives it the game and the commands (win/sesion_win.h).
@@ -18,23 +19,25 @@
 #include <windows.h>
 
 #include <array>
-#include <optional>
+#include <memory>
 
-#include "vista/arrastre.h"
-#include "vista/seleccion.h"
+#include "vista/frente.h"
+#include "vista/tablero.h"
 #include "win/dib.h"
 #include "win/manijas_ventana.h"
 
 namespace quindor {
 class Juego;
+}
+namespace quindor::vista {
 class Mando;
-}  // namespace quindor
+}
 
 namespace quindor::win {
 
 class PantallaWin;
 
-class VentanaPrincipal {
+class VentanaPrincipal : private vista::Frente {
 public:
     // Menu commands (Menu1(i), Menu2(0), idioma(i), Acerca), also the
     // accelerators' ids.
@@ -49,13 +52,13 @@ public:
     static constexpr int IdEtiquetaP1 = 1030, IdEtiquetaCom = 1031;
 
     VentanaPrincipal();
-    ~VentanaPrincipal();
+    ~VentanaPrincipal() override;
     VentanaPrincipal(const VentanaPrincipal&) = delete;
     VentanaPrincipal& operator=(const VentanaPrincipal&) = delete;
 
     // The game and the commands must outlive the connection; desconectar()
     // before they go. Until then the window shows an empty cloth.
-    void conectar(const Juego& juego, Mando& mando, const PantallaWin& pantalla);
+    void conectar(const Juego& juego, vista::Mando& mando, const PantallaWin& pantalla);
     void desconectar();
 
     // Start-up: centre, apply the language, start the game. The caller shows
@@ -79,10 +82,10 @@ public:
     HWND tablero() const { return tablero_; }
     HWND control(int id) const { return GetDlgItem(tablero_, id); }
     UINT dpi() const { return dpi_; }
-    const vista::Arrastre& arrastre() const { return arrastre_; }
-    const vista::Seleccion& seleccion() const { return seleccion_; }
-    // The pointer the board shows for p (and the tile of a drag, 1..28).
-    HCURSOR cursor(vista::Puntero p, int ficha = 0);
+    // The board layer's board; none until conectar().
+    const vista::Tablero* capa() const { return capa_.get(); }
+    // The pointer the board shows for an icon of the layer's.
+    HCURSOR cursor(const vista::Icono& icono);
 
 private:
     static LRESULT CALLBACK procPrincipal(HWND h, UINT m, WPARAM w, LPARAM l);
@@ -103,17 +106,23 @@ private:
     void pintar(HDC dc);
     void pintarEn(HDC dc);
     void ponerCursor();
-    bool conectada() const { return juego_ && mando_ && pantalla_; }
+    bool conectada() const { return juego_ && mando_ && pantalla_ && capa_; }
 
-    // Pointer play, board pixels in.
+    // vista::Frente
+    bool cubierto(vista::Punto p) const override;
+    void puntero(const vista::Icono& icono) override;
+    void repintar() override;
+    void seleccionCambio() override {}
+    void pitido() override;
+    bool pulsarFlecha(int flecha) override;
+
+    // Pointer play, device pixels in.
     void presionar(LPARAM l, WPARAM botones, UINT boton);
     void moverRaton(LPARAM l, WPARAM botones);
     void levantar(LPARAM l, WPARAM botones, UINT boton);
-    POINT logico(LPARAM l) const;
+    vista::Punto logico(LPARAM l) const;
     // Keyboard play.
     bool tecla(WPARAM vk);
-    void ejecutar(const vista::Pedido& p);
-    void pulsarFlecha(int i);
     void ciclarFoco(bool atras);
 
     HWND hwnd_ = nullptr;
@@ -124,14 +133,15 @@ private:
     UINT dpi_ = 96;
     bool terminaPrograma_ = false;
     bool ultimoClicRaton_ = false;
+    bool porTabulador_ = false;   // the focus is moving by Tab
+    bool soltando_ = false;       // the board lets the mouse go for a drop
     HWND focoGuardado_ = nullptr;
 
     const Juego* juego_ = nullptr;
-    Mando* mando_ = nullptr;
+    vista::Mando* mando_ = nullptr;
     const PantallaWin* pantalla_ = nullptr;
-
-    vista::Arrastre arrastre_;
-    vista::Seleccion seleccion_;
+    std::unique_ptr<vista::Tablero> capa_;
+    vista::Icono icono_;          // the pointer the layer asked for
 
     // Made for dpi_, dropped when it changes.
     Fuente fuenteTotales_, fuenteBoton_, fuenteFlecha_;

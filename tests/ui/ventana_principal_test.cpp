@@ -12,9 +12,9 @@
 #include "testing/almacen_memoria.h"
 #include "testing/pantalla_sin_ventanas.h"
 #include "ui/art/stock.h"
-#include "ui/mando.h"
 #include "ui/paneles.h"
 #include "ventana.h"
+#include "vista/mando.h"
 
 using namespace prueba_ui;
 using namespace quindor;
@@ -234,7 +234,7 @@ TEST(Stock, TheBoardAndThePanelKeepTheirPicturesAfterTheirMakerLetsGo) {
     prueba::guion(azar, prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     Juego juego(almacen, azar, pantalla);
     juego.iniciar();
-    Mando mando(juego, [] {});
+    vista::Mando mando(juego, [] {});
     // Paints w, lets go of the maker's share, and paints w again.
     const auto pintaSolo = [](QWidget& w, std::shared_ptr<art::Stock>& stock) {
         const QImage antes = w.grab().toImage();

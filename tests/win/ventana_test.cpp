@@ -100,14 +100,14 @@ TEST_F(VentanaWin, DragFeedbackRefusedDropLayAndHandOff) {
     posicion();
     const auto der = *buscarLibres(juego->estado().linea, Lado::Derecho);
     const auto izq = *buscarLibres(juego->estado().linea, Lado::Izquierdo);
-    const HCURSOR ficha24 = v->cursor(vista::Puntero::Ficha, indiceCanonico(2, 4));
-    const HCURSOR si = v->cursor(vista::Puntero::Aceptar);
-    const HCURSOR no = v->cursor(vista::Puntero::Rechazar);
+    const HCURSOR ficha24 = v->cursor({vista::Puntero::Ficha, indiceCanonico(2, 4)});
+    const HCURSOR si = v->cursor({vista::Puntero::Aceptar});
+    const HCURSOR no = v->cursor({vista::Puntero::Rechazar});
     ASSERT_TRUE(ficha24 && si && no);
 
     // 0-0 fits neither end: a drop on the right pair changes nothing.
     presionar({66, 249});
-    EXPECT_EQ(GetCursor(), v->cursor(vista::Puntero::Ficha, indiceCanonico(0, 0)));
+    EXPECT_EQ(GetCursor(), v->cursor({vista::Puntero::Ficha, indiceCanonico(0, 0)}));
     mover(centro(der.interior));
     EXPECT_EQ(GetCursor(), no);
     soltar(centro(der.interior));
@@ -127,7 +127,7 @@ TEST_F(VentanaWin, DragFeedbackRefusedDropLayAndHandOff) {
         EXPECT_EQ(GetCursor(), p.esperado) << p.donde.x << "," << p.donde.y;
     }
     soltar(centro(der.exterior));
-    EXPECT_FALSE(v->arrastre().activo());
+    EXPECT_FALSE(v->capa()->arrastrando());
     EXPECT_EQ(juego->estado().linea.Jugada[der.exterior].Tag, "Ultimo2");
     EXPECT_TRUE(juego->estado().Timer1Activo);
     EXPECT_EQ(GetCursor(), espera());
@@ -174,7 +174,7 @@ TEST_F(VentanaWin, KeysSelectAndLayAndTabGoesToTheButton) {
     posicion();
     SetFocus(v->tablero());
     tecla(VK_RETURN);  // only shows the selection
-    EXPECT_TRUE(v->seleccion().visible());
+    EXPECT_TRUE(v->capa()->seleccion().visible());
     EXPECT_EQ(mano(), 3);
     tecla(VK_RIGHT);
     tecla(VK_HOME);
@@ -279,7 +279,7 @@ TEST_F(VentanaWin, ANewDpiLaysEverythingOutAgain) {
         EXPECT_EQ(tamano(v->hwnd()).cy, c.alto) << c.dpi;
         EXPECT_EQ(tamano(v->tablero()).cx, c.ancho) << c.dpi;
         EXPECT_EQ(tamano(v->control(VentanaPrincipal::IdBoton)).cx, c.boton) << c.dpi;
-        EXPECT_EQ(ladoDelPuntero(v->cursor(vista::Puntero::Ficha, 1)), c.puntero) << c.dpi;
+        EXPECT_EQ(ladoDelPuntero(v->cursor({vista::Puntero::Ficha, 1})), c.puntero) << c.dpi;
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <string>
 #include <utility>
 
 #include "engine/puertos.h"
@@ -54,15 +53,19 @@ QPushButton* boton(QWidget* padre, const char* nombre, const textos::Par& texto,
 
 }  // namespace
 
+VentanaOpciones::VentanaOpciones(vista::Opciones& flujo, QWidget* parent) : VentanaOpciones(nullptr, &flujo, parent) {}
+
 VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, std::function<void()> alConfirmar,
                                  QWidget* parent)
+    : VentanaOpciones(std::make_unique<vista::Opciones>(almacen, pantalla, std::move(alConfirmar)), nullptr, parent) {}
+
+VentanaOpciones::VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      almacen_(almacen),
-      pantalla_(pantalla),
-      alConfirmar_(std::move(alConfirmar)) {
-    const bool ingles = ajustes::esIngles(almacen_);
+      propio_(std::move(propio)),
+      flujo_(propio_ ? *propio_ : *flujo) {
+    const bool ingles = flujo_.ingles();
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(qs(textos::Opciones, ingles));
     // The client area sits at a fixed place on the screen; nothing moves it.
@@ -101,7 +104,7 @@ VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, 
         b->setFont(fuentes::msSans(8.25));
         b->setStyle(estilo);
         b->setGeometry(QRect(QPoint(16, opciones[i].y), TamOpcion));
-        connect(b, &QRadioButton::clicked, this, &VentanaOpciones::alPulsarOpcion);
+        connect(b, &QRadioButton::clicked, this, [this] { flujo_.pulsada(); });
         opcion_[i] = b;
     }
 
@@ -115,72 +118,28 @@ VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, 
 }
 
 void VentanaOpciones::cargar() {
-    cargando_ = true;
-    cambiado_ = false;
-    // The designed selection, which the stored values then override.
-    opcion_[PorDecena]->setChecked(true);
-    opcion_[Facil]->setChecked(true);
-
-    const auto& almacen = almacen_;
-    // Read as a truth value: anything but "0" means per unit.
-    if (almacen.leer(ajustes::Puntuacion, 0) != "0") opcion_[PorUnidad]->setChecked(true);
-    // The store only hands back "1", "2" or "3", so the index is always a
-    // level button.
-    const int nivel = std::stoi(almacen.leer(ajustes::Dificultad, 1));
-    opcion_[static_cast<std::size_t>(Facil + nivel - 1)]->setChecked(true);
-    cargando_ = false;
+    flujo_.cargar([this](const vista::EleccionOpciones& e) {
+        // The designed selection, which the stored values then override.
+        opcion_[PorDecena]->setChecked(true);
+        opcion_[Facil]->setChecked(true);
+        if (e.porUnidad) opcion_[PorUnidad]->setChecked(true);
+        opcion_[static_cast<std::size_t>(Facil + e.nivel - 1)]->setChecked(true);
+    });
 }
 
-void VentanaOpciones::alPulsarOpcion() {
-    // Clicking the button that is already selected counts too: the player
-    // touched the settings, and accepting then asks before ending the game.
-    if (!cargando_) cambiado_ = true;
+vista::EleccionOpciones VentanaOpciones::eleccion() const {
+    vista::EleccionOpciones e;
+    e.porUnidad = opcion_[PorUnidad]->isChecked();
+    for (int nivel = 1; nivel <= 3; ++nivel)
+        if (opcion_[static_cast<std::size_t>(Facil + nivel - 1)]->isChecked()) e.nivel = nivel;
+    return e;
 }
 
 void VentanaOpciones::aceptar() {
-    if (cambiado_) {
-        const bool ingles = ajustes::esIngles(almacen_);
-        const auto respuesta =
-            pantalla_.caja(textos::SeraTerminado.en_idioma(ingles), Caja::OkCancelarExclamacion);
-        if (respuesta != Respuesta::Ok) {
-            // The choices are dropped. Writing back what the store holds
-            // keeps every meaning and turns a missing key into its default.
-            reescribirGuardados();
-            reject();
-            return;
-        }
-        // The game is thrown away only for settings that will hold: a store
-        // that refuses writes keeps the game, and the player is told.
-        if (!reescribirGuardados()) {
-            pantalla_.caja(textos::OpcionesNoGuardadas.en_idioma(ingles), Caja::OkExclamacion);
-            reject();
-            return;
-        }
-        // The owner ends the game here, before the new settings are stored:
-        // a reply the computer makes at once in the next hand is still played
-        // at the old level.
-        if (alConfirmar_) alConfirmar_();
-    }
-    escribirSeleccion();
-    accept();
-}
-
-bool VentanaOpciones::reescribirGuardados() {
-    auto& almacen = almacen_;
-    const bool puntuacion = almacen.escribir(ajustes::Puntuacion, almacen.leer(ajustes::Puntuacion, 0));
-    const bool dificultad = almacen.escribir(ajustes::Dificultad, almacen.leer(ajustes::Dificultad, 1));
-    return puntuacion && dificultad;
-}
-
-void VentanaOpciones::escribirSeleccion() {
-    auto& almacen = almacen_;
-    // Per unit is stored as a true byte, all bits set.
-    almacen.escribir(ajustes::Puntuacion, opcion_[PorUnidad]->isChecked() ? "255" : "0");
-    for (int nivel = 1; nivel <= 3; ++nivel)
-        if (opcion_[static_cast<std::size_t>(Facil + nivel - 1)]->isChecked()) {
-            almacen.escribir(ajustes::Dificultad, std::to_string(nivel));
-            break;
-        }
+    if (flujo_.aceptar(eleccion()))
+        accept();
+    else
+        reject();
 }
 
 void VentanaOpciones::keyPressEvent(QKeyEvent* e) {
@@ -191,10 +150,15 @@ void VentanaOpciones::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void mostrarOpciones(vista::Opciones& flujo, QWidget* parent) {
+    VentanaOpciones ventana(flujo, parent);
+    ventana.exec();
+}
+
 void mostrarOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, QWidget* parent,
                      const std::function<void()>& alConfirmar) {
-    VentanaOpciones ventana(almacen, pantalla, alConfirmar, parent);
-    ventana.exec();
+    vista::Opciones flujo(almacen, pantalla, alConfirmar);
+    mostrarOpciones(flujo, parent);
 }
 
 }  // namespace quindor

@@ -1,10 +1,8 @@
 // The options dialog: scoring type and the computer's level of play.
 //
-// It reads both settings when it opens and writes them only when accepted.
-// Accepting after the player touched any option first asks, because the new
-// settings end the current game; answering Cancel there drops the choices.
-// The dialog does not end the game itself: it reports the confirmed change to
-// its owner, who does.
+// The widgets only: reading the store, the question before a change, the
+// probe write and what is written are the board layer's options flow
+// (vista/opciones.h), which the dialog feeds with its buttons.
 // Every opening builds a fresh dialog, so it always starts from the store.
 #pragma once
 
@@ -12,8 +10,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/ajustes.h"
+#include "vista/opciones.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -27,12 +27,11 @@ class VentanaOpciones : public QDialog {
     Q_OBJECT
 
 public:
-    // Builds the dialog in the stored language with the stored settings
-    // selected. Nothing is written until the player accepts. The question
-    // before a change and the store's refusal are asked on pantalla.
-    // alConfirmar runs while the dialog is still open, once a change was
-    // confirmed and the store took a probe write, just before the new
-    // settings are written; it is where the owner ends the game.
+    // Builds the dialog on flujo, which must outlive it, in the stored
+    // language with the stored settings selected. Nothing is written until
+    // the player accepts.
+    VentanaOpciones(vista::Opciones& flujo, QWidget* parent);
+    // The same on a flow of its own (see vista::Opciones for the arguments).
     VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, std::function<void()> alConfirmar,
                     QWidget* parent);
 
@@ -48,28 +47,24 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // On propio when given, else on *flujo.
+    VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo, QWidget* parent);
     void cargar();
-    void alPulsarOpcion();
     void aceptar();
-    void escribirSeleccion();
-    // Writes both settings back as the store holds them; false when the
-    // store did not take them.
-    bool reescribirGuardados();
+    // The option buttons as the flow reads them.
+    vista::EleccionOpciones eleccion() const;
 
-    ajustes::Almacen& almacen_;
-    Pantalla& pantalla_;
-    std::function<void()> alConfirmar_;
+    std::unique_ptr<vista::Opciones> propio_;  // the flow, when the dialog made it
+    vista::Opciones& flujo_;
     std::array<QRadioButton*, 5> opcion_{};
     QPushButton* cancelar_ = nullptr;
     QPushButton* aceptar_ = nullptr;
-    // True while cargar() sets the option buttons from code.
-    bool cargando_ = false;
-    // True once the player has clicked any option button since opening.
-    bool cambiado_ = false;
 };
 
-// Opens a fresh options dialog modally and returns once it is closed; the
-// caller repaints the board. alConfirmar is as for VentanaOpciones.
+// Opens a fresh options dialog on flujo modally and returns once it is
+// closed; the caller repaints the board.
+void mostrarOpciones(vista::Opciones& flujo, QWidget* parent);
+// The same on a flow of its own (see vista::Opciones for the arguments).
 void mostrarOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, QWidget* parent,
                      const std::function<void()>& alConfirmar);
 

@@ -1,18 +1,22 @@
-// The one way the window and its views change the game: every command runs
-// its engine operation here and then repaints the screen once, through the
-// same refresh the screen port uses before a window opens. A view that only
-// reads the game takes a const Juego&; one that acts takes a Mando&.
+// The one way a front-end's window and views change the game: every command
+// runs its engine operation here and then repaints the screen once, through
+// the same refresh the screen port uses before a window opens. A view that
+// only reads the game takes a const Juego&; one that acts takes a Mando&.
+// Both front-ends build one per game and give it their refresh.
 #pragma once
 
 #include <functional>
 
 namespace quindor {
-
 class Juego;
+}
+
+namespace quindor::vista {
 
 class Mando {
 public:
-    // refrescar mirrors the game into the widgets; it must not change the game.
+    // refrescar mirrors the game into the front-end's widgets and repaints;
+    // it must not change the game.
     Mando(Juego& juego, std::function<void()> refrescar);
 
     const Juego& juego() const { return juego_; }
@@ -42,6 +46,14 @@ public:
     // once. Repaints once when the last such window closes.
     void abrirDelJugador(const std::function<bool(Juego&)>& abrir);
 
+    // New game from the menu: the engine asks the player (a window of the
+    // player's) and, on yes, abandons the game and deals afresh.
+    void nuevoJuego();
+    // The exit question, asked by preguntar (true: leave). A reply held back
+    // while it was open is played only when the player stays. Returns
+    // whether to leave.
+    bool salir(const std::function<bool()>& preguntar);
+
 private:
     Juego& juego_;
     std::function<void()> refrescar_;
@@ -49,4 +61,4 @@ private:
     bool tickRetenido_ = false;
 };
 
-}  // namespace quindor
+}  // namespace quindor::vista

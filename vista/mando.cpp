@@ -1,10 +1,10 @@
-#include "ui/mando.h"
+#include "vista/mando.h"
 
 #include <utility>
 
 #include "engine/juego.h"
 
-namespace quindor {
+namespace quindor::vista {
 
 Mando::Mando(Juego& juego, std::function<void()> refrescar) : juego_(juego), refrescar_(std::move(refrescar)) {}
 
@@ -47,4 +47,21 @@ void Mando::abrirDelJugador(const std::function<bool(Juego&)>& abrir) {
     refrescar_();
 }
 
-}  // namespace quindor
+void Mando::nuevoJuego() {
+    abrirDelJugador([](Juego& juego) {
+        juego.nuevoJuego();
+        return true;
+    });
+}
+
+bool Mando::salir(const std::function<bool()>& preguntar) {
+    bool sale = false;
+    abrirDelJugador([&](Juego&) {
+        sale = preguntar();
+        // Leaving: a reply held back by the question is never played.
+        return !sale;
+    });
+    return sale;
+}
+
+}  // namespace quindor::vista

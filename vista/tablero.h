@@ -1,0 +1,71 @@
+// The board's behaviour, for any front-end: where a press or a drop lands,
+// and the board as one object that owns the drag and the keyboard selection
+// and routes the front-end's mouse, key and focus events to them. The
+// front-end implements Frente, turns its events into these calls, paints
+// the engine's elements and the selection's frames, and nothing else.
+#pragma once
+
+#include "vista/arrastre.h"
+#include "vista/frente.h"
+#include "vista/geometria.h"
+#include "vista/seleccion.h"
+
+namespace quindor {
+class Juego;
+struct Estado;
+}
+
+namespace quindor::vista {
+
+class Mando;
+
+// The board's size in logical pixels.
+inline constexpr int AnchoTablero = 623;
+inline constexpr int AltoTablero = 308;
+
+// The visible line slot under p, or -1. A slot under a child window of the
+// board (frente.cubierto(p)) takes neither hover nor drop.
+int slotEn(const Estado& e, Punto p, const Frente& frente);
+// The player's visible half-tile element under p (Image2 index 1..40), or 0.
+int elementoEn(const Estado& e, Punto p);
+
+class Tablero {
+public:
+    // The game, the commands and the front-end must outlive the board.
+    Tablero(const Juego& juego, Mando& mando, Frente& frente);
+    Tablero(const Tablero&) = delete;
+    Tablero& operator=(const Tablero&) = delete;
+
+    // ---- the mouse (see Arrastre). A press also hides the selection.
+    void presionar(Punto p, bool otroBoton);
+    void mover(Punto p, bool botones) { arrastre_.mover(p, botones); }
+    void soltar(Punto p, bool botones) { arrastre_.soltar(p, botones); }
+    void cancelarArrastre() { arrastre_.cancelar(); }
+    bool arrastrando() const { return arrastre_.activo(); }
+    // A press on one of the buttons that share the board's keys (the
+    // draw/pass button, the arrows) hides the selection too.
+    void presionEnBoton() { seleccion_.ocultar(); }
+
+    // ---- the keyboard and the focus (see Seleccion)
+    bool tecla(Tecla t) { return seleccion_.tecla(t); }
+    // The board took the focus; by the Tab key, the selection shows.
+    void focoEntra(bool porTabulador);
+    // The board lost the focus: a lifted tile goes back.
+    void focoSale() { seleccion_.ajustar(); }
+    // The position changed: the selection follows.
+    void posicionCambio() { seleccion_.ajustar(); }
+
+    int slotEn(Punto p) const;
+    int elementoEn(Punto p) const;
+    const Arrastre& arrastre() const { return arrastre_; }
+    Seleccion& seleccion() { return seleccion_; }
+    const Seleccion& seleccion() const { return seleccion_; }
+
+private:
+    const Juego& juego_;
+    Frente& frente_;
+    Arrastre arrastre_;
+    Seleccion seleccion_;
+};
+
+}  // namespace quindor::vista

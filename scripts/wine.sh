@@ -144,5 +144,8 @@ quindor_windows_tests() (
         exit 1
     fi
     echo "Self-play at seed 1: the same table on Linux and Windows"
+
+    # The installer: a silent install and uninstall in this prefix.
+    scripts/check-windows-setup "$build"
     echo "Windows tests run in $((SECONDS - t0)) s"
 )

@@ -42,6 +42,7 @@ public:
 
     // ---- keyboard and screen reader (ui/teclado.h, ui/tablero_accesible.h)
     Teclado& teclado() const { return *teclado_; }
+    const vista::Seleccion& seleccion() const { return vista_.seleccion(); }
     const Juego& juego() const { return juego_; }
     // The position changed: the selection and the screen reader follow.
     void posicionCambio();

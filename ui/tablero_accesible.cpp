@@ -3,14 +3,12 @@
 #include <QEvent>
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "engine/juego.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
-#include "vista/anuncio.h"
 #include "vista/texto.h"
 
 namespace quindor {
@@ -18,19 +16,6 @@ namespace quindor {
 namespace accesible {
 
 namespace {
-
-constexpr int AnchoFicha = 40;
-constexpr int Medio = 20;
-
-QString nombreExtremo(const Juego& juego, Lado lado, bool ingles) {
-    const auto e = buscarExtremo(juego.estado().linea, lado);
-    const auto& par = lado == Lado::Izquierdo ? textos::ExtremoIzquierdo : textos::ExtremoDerecho;
-    return qs(par, ingles).arg(e ? QString::number(e->valor) : QString());
-}
-
-QString cuenta(const textos::Par& una, const textos::Par& varias, int n, bool ingles) {
-    return n == 1 ? qs(una, ingles) : qs(varias, ingles).arg(n);
-}
 
 // The state kept per board: how far the game's record has been told, the
 // last announcement, the names last sent for the fixed items, the tiles last
@@ -41,40 +26,26 @@ const QString NombreRelato = QStringLiteral("quindor-relato-accesible");
 class Relato : public QObject {
 public:
     explicit Relato(Tablero* tablero) : QObject(tablero) { setObjectName(NombreRelato); }
-    std::uint64_t contado = 0;  // the record's events before this number are told
-    QString anuncio;
+    vista::accesible::Narrador narrador;
     std::array<QString, TableroAccesible::Fijos> nombres;
     std::map<int, QString> fichas;  // set index -> description, for the tiles in hand
     QAccessible::Id foco = 0;
 };
-
-// The hand slot (1-based) holding the tile with set index k, or 0.
-int slotDe(const Juego& juego, int k) {
-    const auto& mano = juego.estado().Mano;
-    for (int j = 1; j < SlotsMano && mano[j].A != Vacio; ++j)
-        if (indiceCanonico(mano[j].A, mano[j].B) == k) return j;
-    return 0;
-}
 
 Relato* buscarRelato(const Tablero& tablero) {
     return static_cast<Relato*>(tablero.findChild<QObject*>(NombreRelato, Qt::FindDirectChildrenOnly));
 }
 
 // One item of the board. It holds no state of its own: everything is read
-// from the game when asked, so an item is never stale.
+// from the game and the board layer when asked, so an item is never stale.
 class Elemento : public QAccessibleInterface {
 public:
-    Elemento(Tablero* tablero, TableroAccesible::Tipo tipo, int k) : tablero_(tablero), tipo_(tipo), k_(k) {}
+    Elemento(Tablero* tablero, vista::accesible::Item item) : tablero_(tablero), item_(item) {}
 
     // An item lives as long as its board, so that the removal of a tile's
     // item can still be told; a tile no longer in the hand reads empty.
     bool isValid() const override { return !tablero_.isNull(); }
-    bool presente() const {
-        if (!tablero_) return false;
-        return tipo_ != TableroAccesible::Tipo::Ficha || slot() != 0;
-    }
-    // The hand slot of a tile's item, 0 when the tile is not in the hand.
-    int slot() const { return slotDe(tablero_->juego(), k_); }
+    bool presente() const { return tablero_ && vista::accesible::presente(estado(), item_); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return padre() ? padre()->window() : nullptr; }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
@@ -83,19 +54,19 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
-        if (tipo_ == TableroAccesible::Tipo::Ficha && tablero_)
-            if (auto* t = tablero()) return t->elemento(TableroAccesible::Tipo::Mano);
+        if (item_.tipo == Tipo::Ficha && tablero_)
+            if (auto* t = tablero()) return t->elemento(Tipo::Mano);
         return padre();
     }
     // The hand's list holds the tiles in hand order.
     QAccessibleInterface* child(int i) const override {
-        if (tipo_ != TableroAccesible::Tipo::Mano || !tablero_) return nullptr;
+        if (item_.tipo != Tipo::Mano || !tablero_) return nullptr;
         auto* t = tablero();
         return t ? t->fichaEn(i + 1) : nullptr;
     }
     int childCount() const override {
-        if (tipo_ != TableroAccesible::Tipo::Mano || !tablero_) return 0;
-        return cuantas(tablero_->juego().estado().Mano);
+        if (item_.tipo != Tipo::Mano || !tablero_) return 0;
+        return cuantas(estado().Mano);
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
         for (int i = 0; i < childCount(); ++i)
@@ -107,41 +78,25 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!presente()) return {};
         const Juego& j = tablero_->juego();
-        const bool en = j.ingles();
-        using T = TableroAccesible::Tipo;
-        if (t == QAccessible::Description && tipo_ == T::Ficha) {
-            const auto [izquierda, derecha] = tablero_->teclado().encaja(slot());
-            if (izquierda && derecha) return qs(textos::VaAmbos, en);
-            if (izquierda) return qs(textos::VaIzquierda, en);
-            if (derecha) return qs(textos::VaDerecha, en);
-            return qs(textos::NoVa, en);
-        }
+        if (t == QAccessible::Description)
+            return QString::fromStdString(vista::accesible::descripcion(j, tablero_->seleccion(), item_));
         if (t != QAccessible::Name) return {};
-        switch (tipo_) {
-        case T::Ficha: return nombreFicha(j.estado().Mano[slot()].A, j.estado().Mano[slot()].B);
-        case T::Mano: return qs(textos::ManoJugador, en);
-        case T::ExtremoIzquierdo: return nombreExtremo(j, Lado::Izquierdo, en);
-        case T::ExtremoDerecho: return nombreExtremo(j, Lado::Derecho, en);
-        case T::Com: return cuenta(textos::ComUnaFicha, textos::ComFichas, cuantas(j.estado().Mano_Com), en);
-        case T::Pozo:
-            return cuenta(textos::PozoUnaFicha, textos::PozoFichas,
-                          static_cast<int>(std::count(j.estado().Quedan.begin(), j.estado().Quedan.end(), true)), en);
-        case T::Anuncio: return ultimoAnuncio(*tablero_);
-        }
-        return {};
+        if (item_.tipo == Tipo::Anuncio) return ultimoAnuncio(*tablero_);
+        return QString::fromStdString(vista::accesible::nombre(j, item_));
     }
 
     QRect rect() const override {
         if (!presente()) return {};
-        return QRect(tablero_->mapToGlobal(local().topLeft()), local().size());
+        const vista::Rect r = vista::accesible::caja(estado(), item_);
+        return QRect(tablero_->mapToGlobal(QPoint(r.x, r.y)), QSize(r.ancho, r.alto));
     }
 
     QAccessible::Role role() const override {
-        switch (tipo_) {
-        case TableroAccesible::Tipo::Ficha: return QAccessible::ListItem;
-        case TableroAccesible::Tipo::Mano: return QAccessible::List;
+        switch (item_.tipo) {
+        case Tipo::Ficha: return QAccessible::ListItem;
+        case Tipo::Mano: return QAccessible::List;
         // A screen reader speaks a notification when it is shown, focused or not.
-        case TableroAccesible::Tipo::Anuncio: return QAccessible::Notification;
+        case Tipo::Anuncio: return QAccessible::Notification;
         default: return QAccessible::StaticText;
         }
     }
@@ -152,59 +107,35 @@ public:
             s.invalid = true;
             return s;
         }
-        const Teclado& t = tablero_->teclado();
-        const bool foco = tablero_->hasFocus();
-        switch (tipo_) {
-        case TableroAccesible::Tipo::Ficha:
+        const auto& sel = tablero_->seleccion();
+        const bool enFoco = tablero_->hasFocus() && vista::accesible::foco(tablero_->juego(), sel) == item_;
+        switch (item_.tipo) {
+        case Tipo::Ficha:
             s.focusable = s.selectable = true;
-            s.selected = slot() == t.seleccion();
-            s.focused = s.selected && foco && !t.levantada();
+            s.selected = vista::accesible::slotDe(estado(), item_.indice) == sel.seleccion();
+            s.focused = enFoco;
             break;
-        case TableroAccesible::Tipo::ExtremoIzquierdo:
-        case TableroAccesible::Tipo::ExtremoDerecho: {
-            const Lado lado = tipo_ == TableroAccesible::Tipo::ExtremoIzquierdo ? Lado::Izquierdo : Lado::Derecho;
+        case Tipo::ExtremoIzquierdo:
+        case Tipo::ExtremoDerecho:
             s.readOnly = true;
-            s.focusable = t.levantada().has_value();
-            s.focused = foco && t.levantada() == lado;
+            s.focusable = sel.levantada().has_value();
+            s.focused = enFoco;
             break;
-        }
         default: s.readOnly = true;
         }
         return s;
     }
 
 private:
+    using Tipo = vista::accesible::Tipo;
+    const Estado& estado() const { return tablero_->juego().estado(); }
     QAccessibleInterface* padre() const {
         return tablero_ ? QAccessible::queryAccessibleInterface(tablero_.data()) : nullptr;
     }
     TableroAccesible* tablero() const { return dynamic_cast<TableroAccesible*>(padre()); }
 
-    // The item's box on the board.
-    QRect local() const {
-        const Juego& j = tablero_->juego();
-        switch (tipo_) {
-        case TableroAccesible::Tipo::Ficha:
-            if (const auto& e = j.estado().Image2[2 * slot() - 1]) return QRect(e->Left, e->Top, AnchoFicha, Medio);
-            return {};
-        case TableroAccesible::Tipo::Mano: return QRect(8, 239, 490, 51);
-        case TableroAccesible::Tipo::ExtremoIzquierdo:
-        case TableroAccesible::Tipo::ExtremoDerecho: {
-            const auto e = buscarExtremo(j.estado().linea, tipo_ == TableroAccesible::Tipo::ExtremoIzquierdo
-                                                      ? Lado::Izquierdo : Lado::Derecho);
-            if (!e) return {};
-            const Slot& s = j.estado().linea.Jugada[e->slot];
-            return QRect(s.Left, s.Top, Medio, Medio);
-        }
-        case TableroAccesible::Tipo::Com: return QRect(8, 16, 490, 51);
-        case TableroAccesible::Tipo::Pozo: return QRect(512, 8, 105, 180);
-        case TableroAccesible::Tipo::Anuncio: return QRect(0, 0, Tablero::Ancho, Tablero::Alto);
-        }
-        return {};
-    }
-
     QPointer<Tablero> tablero_;
-    TableroAccesible::Tipo tipo_;
-    int k_;
+    vista::accesible::Item item_;
 };
 
 QAccessibleInterface* fabrica(const QString&, QObject* objeto) {
@@ -275,16 +206,14 @@ void seguir(Tablero& tablero) {
 
 QString ultimoAnuncio(const Tablero& tablero) {
     const Relato* r = buscarRelato(tablero);
-    return r ? r->anuncio : QString();
+    return r ? QString::fromStdString(r->narrador.ultimo()) : QString();
 }
 
 void posicionCambio(Tablero& tablero, const Juego& juego) {
     Relato* rp = buscarRelato(tablero);
     if (!rp) return;
     Relato& r = *rp;
-    const quindor::Relato& relato = juego.estado().relato;
-    const QString texto = QString::fromStdString(vista::anunciar(relato.desde(r.contado), juego.ingles()));
-    r.contado = relato.fin();
+    const QString texto = QString::fromStdString(r.narrador.nuevo(juego));
 
     auto* iface = dynamic_cast<TableroAccesible*>(QAccessible::queryAccessibleInterface(&tablero));
     if (!iface) return;
@@ -323,7 +252,6 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
         // Qt 6.4 has no announcement event, and a screen reader drops name
         // changes of what it is not focused on: the notification item takes
         // the new text and is shown anew, which it speaks.
-        r.anuncio = texto;
         QAccessibleInterface* item = iface->elemento(T::Anuncio);
         enviar(item, QAccessible::NameChanged);
         enviar(item, QAccessible::ObjectShow);
@@ -346,16 +274,15 @@ QAccessibleInterface* TableroAccesible::elemento(Tipo tipo, int k) const {
     const auto clave = std::make_pair(tipo, tipo == Tipo::Ficha ? k : 0);
     if (const auto it = ids_.find(clave); it != ids_.end())
         if (QAccessibleInterface* i = QAccessible::accessibleInterface(it->second)) return i;
-    auto item = std::make_unique<Elemento>(tablero(), tipo, clave.second);
+    auto item = std::make_unique<Elemento>(tablero(), vista::accesible::Item{tipo, clave.second});
     // Qt's accessibility cache owns a registered interface.
     ids_[clave] = QAccessible::registerAccessibleInterface(item.get());
     return item.release();
 }
 
 QAccessibleInterface* TableroAccesible::fichaEn(int k) const {
-    if (k < 1 || k > fichas()) return nullptr;
-    const Ficha& f = tablero()->juego().estado().Mano[k];
-    return elemento(Tipo::Ficha, indiceCanonico(f.A, f.B));
+    const auto item = vista::accesible::fichaEn(tablero()->juego().estado(), k);
+    return item ? elemento(item->tipo, item->indice) : nullptr;
 }
 
 QString TableroAccesible::text(QAccessible::Text t) const {
@@ -367,9 +294,7 @@ int TableroAccesible::childCount() const { return Fijos + QAccessibleWidget::chi
 
 QAccessibleInterface* TableroAccesible::child(int index) const {
     if (index < 0) return nullptr;
-    static constexpr Tipo orden[Fijos] = {Tipo::Mano, Tipo::ExtremoIzquierdo, Tipo::ExtremoDerecho,
-                                          Tipo::Com,  Tipo::Pozo,             Tipo::Anuncio};
-    if (index < Fijos) return elemento(orden[index]);
+    if (index < Fijos) return elemento(vista::accesible::Fijos[index]);
     return QAccessibleWidget::child(index - Fijos);
 }
 
@@ -383,10 +308,8 @@ int TableroAccesible::indexOfChild(const QAccessibleInterface* c) const {
 QAccessibleInterface* TableroAccesible::focusChild() const {
     const Tablero* t = tablero();
     if (!t->hasFocus()) return QAccessibleWidget::focusChild();
-    const Teclado& tec = t->teclado();
-    if (const auto lado = tec.levantada())
-        return elemento(*lado == Lado::Izquierdo ? Tipo::ExtremoIzquierdo : Tipo::ExtremoDerecho);
-    return fichaEn(tec.seleccion());
+    const auto item = vista::accesible::foco(t->juego(), t->seleccion());
+    return item ? elemento(item->tipo, item->indice) : nullptr;
 }
 
 QAccessibleInterface* TableroAccesible::childAt(int x, int y) const {

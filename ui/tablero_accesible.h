@@ -11,6 +11,8 @@
 #include <map>
 #include <utility>
 
+#include "vista/accesible.h"
+
 namespace quindor {
 
 class Juego;
@@ -39,16 +41,13 @@ QString ultimoAnuncio(const Tablero& tablero);
 // A tile as the screen reader names it, low value first: "3-5".
 QString nombreFicha(int a, int b);
 
-// The board's interface. Its own items come first (the hand, the ends, the
-// counts, the announcement), then the widgets on it. The hand is a list whose
-// items are the tiles in hand order, so "where am I" counts the hand alone.
-// A tile's item stands for that tile, wherever it sits in the hand: when a
-// lay puts another tile at the selected place, the focus moves to another
-// item, which a screen reader speaks.
+// The board's interface: the items of vista/accesible.h, then the widgets on
+// the board. The hand is a list whose items are the tiles in hand order, so
+// "where am I" counts the hand alone.
 class TableroAccesible : public QAccessibleWidget {
 public:
-    enum class Tipo { Mano, ExtremoIzquierdo, ExtremoDerecho, Com, Pozo, Anuncio, Ficha };
-    static constexpr int Fijos = 6;  // the board's own items, the hand's list first
+    using Tipo = vista::accesible::Tipo;
+    static constexpr int Fijos = vista::accesible::CuantosFijos;  // the board's own items, the hand's list first
 
     explicit TableroAccesible(Tablero* tablero);
     ~TableroAccesible() override;

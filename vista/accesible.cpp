@@ -1,0 +1,113 @@
+#include "vista/accesible.h"
+
+#include <algorithm>
+
+#include "engine/juego.h"
+#include "engine/textos.h"
+#include "vista/anuncio.h"
+#include "vista/seleccion.h"
+#include "vista/tablero.h"
+#include "vista/texto.h"
+
+namespace quindor::vista::accesible {
+
+namespace {
+
+constexpr int AnchoFicha = 40;
+constexpr int Medio = 20;
+
+std::string cuenta(const textos::Par& una, const textos::Par& varias, int n, bool en) {
+    return n == 1 ? std::string(una.en_idioma(en)) : llenar(varias.en_idioma(en), {std::to_string(n)});
+}
+
+std::string extremo(const Juego& juego, Lado lado, bool en) {
+    const auto e = buscarExtremo(juego.estado().linea, lado);
+    const auto& par = lado == Lado::Izquierdo ? textos::ExtremoIzquierdo : textos::ExtremoDerecho;
+    return llenar(par.en_idioma(en), {e ? std::to_string(e->valor) : std::string()});
+}
+
+}  // namespace
+
+int slotDe(const Estado& e, int indice) {
+    for (int j = 1; j < SlotsMano && e.Mano[j].A != Vacio; ++j)
+        if (indiceCanonico(e.Mano[j].A, e.Mano[j].B) == indice) return j;
+    return 0;
+}
+
+std::optional<Item> fichaEn(const Estado& e, int k) {
+    if (k < 1 || k > cuantas(e.Mano)) return std::nullopt;
+    return Item{Tipo::Ficha, indiceCanonico(e.Mano[k].A, e.Mano[k].B)};
+}
+
+bool presente(const Estado& e, const Item& item) { return item.tipo != Tipo::Ficha || slotDe(e, item.indice) != 0; }
+
+std::string nombre(const Juego& juego, const Item& item) {
+    const Estado& e = juego.estado();
+    const bool en = juego.ingles();
+    switch (item.tipo) {
+    case Tipo::Ficha: {
+        const int k = slotDe(e, item.indice);
+        return k == 0 ? std::string() : nombreFicha(e.Mano[k].A, e.Mano[k].B);
+    }
+    case Tipo::Mano: return std::string(textos::ManoJugador.en_idioma(en));
+    case Tipo::ExtremoIzquierdo: return extremo(juego, Lado::Izquierdo, en);
+    case Tipo::ExtremoDerecho: return extremo(juego, Lado::Derecho, en);
+    case Tipo::Com: return cuenta(textos::ComUnaFicha, textos::ComFichas, cuantas(e.Mano_Com), en);
+    case Tipo::Pozo:
+        return cuenta(textos::PozoUnaFicha, textos::PozoFichas,
+                      static_cast<int>(std::count(e.Quedan.begin(), e.Quedan.end(), true)), en);
+    case Tipo::Anuncio: return {};
+    }
+    return {};
+}
+
+std::string descripcion(const Juego& juego, const Seleccion& sel, const Item& item) {
+    if (item.tipo != Tipo::Ficha) return {};
+    const int k = slotDe(juego.estado(), item.indice);
+    if (k == 0) return {};
+    const bool en = juego.ingles();
+    const auto [izquierda, derecha] = sel.encaja(k);
+    if (izquierda && derecha) return std::string(textos::VaAmbos.en_idioma(en));
+    if (izquierda) return std::string(textos::VaIzquierda.en_idioma(en));
+    if (derecha) return std::string(textos::VaDerecha.en_idioma(en));
+    return std::string(textos::NoVa.en_idioma(en));
+}
+
+Rect caja(const Estado& e, const Item& item) {
+    switch (item.tipo) {
+    case Tipo::Ficha: {
+        const int k = slotDe(e, item.indice);
+        if (k == 0) return {};
+        if (const auto& el = e.Image2[2 * k - 1]) return {el->Left, el->Top, AnchoFicha, Medio};
+        return {};
+    }
+    case Tipo::ExtremoIzquierdo:
+    case Tipo::ExtremoDerecho: {
+        const auto x = buscarExtremo(e.linea, item.tipo == Tipo::ExtremoIzquierdo ? Lado::Izquierdo : Lado::Derecho);
+        if (!x) return {};
+        const Slot& s = e.linea.Jugada[x->slot];
+        return {s.Left, s.Top, Medio, Medio};
+    }
+    case Tipo::Mano: return {8, 239, 490, 51};
+    case Tipo::Com: return {8, 16, 490, 51};
+    case Tipo::Pozo: return {512, 8, 105, 180};
+    case Tipo::Anuncio: return {0, 0, AnchoTablero, AltoTablero};
+    }
+    return {};
+}
+
+std::optional<Item> foco(const Juego& juego, const Seleccion& sel) {
+    if (const auto lado = sel.levantada())
+        return Item{*lado == Lado::Izquierdo ? Tipo::ExtremoIzquierdo : Tipo::ExtremoDerecho, 0};
+    return fichaEn(juego.estado(), sel.seleccion());
+}
+
+std::string Narrador::nuevo(const Juego& juego) {
+    const Relato& relato = juego.estado().relato;
+    std::string texto = anunciar(relato.desde(contado_), juego.ingles());
+    contado_ = relato.fin();
+    if (!texto.empty()) ultimo_ = texto;
+    return texto;
+}
+
+}  // namespace quindor::vista::accesible

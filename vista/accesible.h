@@ -1,0 +1,79 @@
+// The board as a screen reader sees it, for any front-end: its items (the
+// hand as a list of tiles, the two open ends, the computer's tile count, the
+// boneyard count, the announcement), what each is called, where it is, which
+// one has the focus, and what to announce after a move. The Qt front-end
+// serves these through QAccessible, the Win32 one through Active
+// Accessibility; neither decides a name or a text of its own. Every text is
+// read in the game's current language each time it is asked for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "vista/geometria.h"
+
+namespace quindor {
+class Juego;
+struct Estado;
+}  // namespace quindor
+
+namespace quindor::vista {
+
+class Seleccion;
+
+namespace accesible {
+
+// The board's own items, in the order a screen reader lists them, and the
+// tiles of the hand's list.
+enum class Tipo { Mano, ExtremoIzquierdo, ExtremoDerecho, Com, Pozo, Anuncio, Ficha };
+inline constexpr Tipo Fijos[] = {Tipo::Mano, Tipo::ExtremoIzquierdo, Tipo::ExtremoDerecho,
+                                 Tipo::Com,  Tipo::Pozo,             Tipo::Anuncio};
+inline constexpr int CuantosFijos = 6;
+
+// An item: a fixed one, or the tile with set index `indice` (1..28). A tile's
+// item stands for the tile wherever it sits in the hand, so when a lay puts
+// another tile at the selected place the focus moves to another item, which
+// a screen reader speaks.
+struct Item {
+    Tipo tipo = Tipo::Mano;
+    int indice = 0;
+    bool operator==(const Item&) const = default;
+};
+
+// The hand slot (1-based) of the tile with set index k, or 0 when the tile is
+// not in the player's hand.
+int slotDe(const Estado& e, int indice);
+// The item of the tile at hand slot k (1-based); nothing past the hand.
+std::optional<Item> fichaEn(const Estado& e, int k);
+// True while the item stands for something on the board (a tile in hand).
+bool presente(const Estado& e, const Item& item);
+
+// The name: "3-5", "extremo izquierdo 6", "La computadora tiene 6 fichas" ...
+// The announcement's name is given by the caller (the last one made).
+std::string nombre(const Juego& juego, const Item& item);
+// A tile's description: where it fits ("va a la derecha"); empty otherwise.
+std::string descripcion(const Juego& juego, const Seleccion& sel, const Item& item);
+// The item's box on the board, in logical pixels; empty when not present.
+Rect caja(const Estado& e, const Item& item);
+
+// The item with the focus while the board has it: the end picked for a
+// lifted tile, else the selected tile; nothing with an empty hand.
+std::optional<Item> foco(const Juego& juego, const Seleccion& sel);
+
+// Reads the game's record of moves and says what is new since the last call,
+// in the game's language (vista/anuncio.h); empty when nothing is told.
+class Narrador {
+public:
+    std::string nuevo(const Juego& juego);
+    // The last announcement made, empty before the first.
+    const std::string& ultimo() const { return ultimo_; }
+
+private:
+    std::uint64_t contado_ = 0;
+    std::string ultimo_;
+};
+
+}  // namespace accesible
+
+}  // namespace quindor::vista

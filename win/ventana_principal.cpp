@@ -540,13 +540,7 @@ void VentanaPrincipal::comando(int id) {
     case IdCentrar: centrar(); break;
     case IdSalir: cerrar(); break;
     case IdOpciones:
-        mando_->refrescar();
-        mando_->abrirDelJugador([this](Juego& juego) {
-            // The dialog asks first and probes the store; only then is the
-            // hand abandoned, before the new settings are written.
-            mostrarOpciones(hwnd_, juego.almacen(), juego.pantalla(), [&juego] { juego.abandonar(); });
-            return true;
-        });
+        vista::ordenOpciones(*mando_, [this](vista::Opciones& flujo) { mostrarOpciones(hwnd_, flujo); });
         break;
     case IdEspanol:
     case IdIngles: cambiarIdioma(id - IdEspanol); break;

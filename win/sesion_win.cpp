@@ -8,7 +8,7 @@ SesionWin::SesionWin(ajustes::Almacen& almacen, Azar& azar)
                 almacen, Dibujos{}),
       juego_(almacen, azar, pantalla_),
       mando_(juego_, [this] { ventana_.refrescar(); }) {
-    ventana_.conectar(juego_, mando_, pantalla_);
+    ventana_.conectar(juego_, mando_, pantalla_, almacen);
 }
 
 SesionWin::~SesionWin() { ventana_.desconectar(); }

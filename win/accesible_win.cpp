@@ -125,7 +125,7 @@ public:
     // ---- IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** objeto) override {
         if (!objeto) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
             *objeto = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -568,7 +568,7 @@ AccesibleTablero::AccesibleTablero(HWND tablero, const Juego& juego, const vista
     ctx_->tieneFoco = std::move(tieneFoco);
     // The system's object for the client area lists the board's child
     // windows; without it the board shows its own items alone.
-    if (FAILED(CreateStdAccessibleObject(tablero, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(tablero, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(ctx_->estandar.poner()))))
         ctx_->estandar.reset();
 }
@@ -583,7 +583,7 @@ LRESULT AccesibleTablero::responder(WPARAM w, LPARAM l) {
     // The object id travels as a 32-bit value, sign- or zero-extended.
     if (static_cast<LONG>(static_cast<DWORD>(l)) != OBJID_CLIENT) return 0;
     const ComPtr<accesible::Objeto> tablero = ctx_->objetoTablero();
-    return LresultFromObject(IID_IAccessible, w, reinterpret_cast<IUnknown*>(static_cast<IAccessible*>(tablero.get())));
+    return LresultFromObject(__uuidof(IAccessible), w, reinterpret_cast<IUnknown*>(static_cast<IAccessible*>(tablero.get())));
 }
 
 const std::string& AccesibleTablero::ultimoAnuncio() const { return ctx_->narrador.ultimo(); }

@@ -32,7 +32,8 @@
 //                  (then DefWindowProc as for any other message)
 //   after every refresh of the board, and from Frente::seleccionCambio:
 //                  acc.posicionCambio();
-//   WM_SETFOCUS:   acc.focoEntra();   (after the board layer's focoEntra)
+//   WM_SETFOCUS:   acc.focoEntra();   then the board layer's focoEntra, so
+//                  the selection it shows is not told twice
 //
 // Everything runs on the window's thread. Destroy it before the game, the
 // selection and the window; objects a screen reader still holds then answer

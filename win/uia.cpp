@@ -75,7 +75,7 @@ void ProveedorVentana::desconectar() {
 
 HRESULT ProveedorVentana::QueryInterface(REFIID iid, void** objeto) {
     if (!objeto) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IRawElementProviderSimple) {
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IRawElementProviderSimple)) {
         *objeto = static_cast<IRawElementProviderSimple*>(this);
         AddRef();
         return S_OK;

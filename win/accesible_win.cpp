@@ -6,6 +6,7 @@
 #include <map>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "engine/juego.h"
 #include "engine/textos.h"
@@ -54,6 +55,8 @@ struct Contexto : std::enable_shared_from_this<Contexto> {
     AccesibleTablero::TieneFoco tieneFoco;
     vista::accesible::Narrador narrador;
 
+    // The system's object for the window's client area: the board's parent
+    // and siblings are the window's, which it knows.
     ComPtr<IAccessible> estandar;
     ComPtr<Objeto> tablero;
     std::array<ComPtr<Objeto>, vista::accesible::CuantosFijos> fijos;
@@ -106,6 +109,25 @@ HRESULT texto(const std::string& utf8, BSTR* salida) {
 }
 
 bool dentro(const RECT& r, LONG x, LONG y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+// The board's child windows (button, arrows, labels), in the order the
+// system keeps them; hidden ones too, which their objects say.
+std::vector<HWND> hijas(HWND padre) {
+    std::vector<HWND> r;
+    for (HWND h = GetWindow(padre, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) r.push_back(h);
+    return r;
+}
+
+// The system's object for a child window, as a VARIANT.
+HRESULT objetoVentana(HWND h, VARIANT* v) {
+    ComPtr<IDispatch> d;
+    const HRESULT hr =
+        AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch), reinterpret_cast<void**>(d.poner()));
+    if (FAILED(hr)) return hr;
+    v->vt = VT_DISPATCH;
+    v->pdispVal = d.soltar();
+    return S_OK;
+}
 
 }  // namespace
 
@@ -248,7 +270,11 @@ public:
         const auto item = ctx_->itemEnfocado();
         if (nodo_.tablero) {
             // Off the board, the focus may be on one of its child windows.
-            if (!ctx_->enfocado()) return ctx_->estandar ? ctx_->estandar->get_accFocus(foco) : S_FALSE;
+            if (!ctx_->enfocado()) {
+                HWND h = GetFocus();
+                while (h && GetParent(h) != ctx_->hwnd) h = GetParent(h);
+                return h ? objetoVentana(h, foco) : S_FALSE;
+            }
             if (!item) {
                 *foco = yoMismo();
                 return S_OK;
@@ -309,10 +335,10 @@ public:
         if (!dentro(caja(), x, y)) return S_FALSE;
         if (nodo_.tablero) {
             // A child window lies over the board's pictures.
-            if (ctx_->estandar && ctx_->estandar->accHitTest(x, y, encontrado) == S_OK &&
-                encontrado->vt == VT_DISPATCH)
-                return S_OK;
-            VariantClear(encontrado);
+            POINT p{x, y};
+            ScreenToClient(ctx_->hwnd, &p);
+            HWND h = ChildWindowFromPointEx(ctx_->hwnd, p, CWP_SKIPINVISIBLE);
+            if (h && h != ctx_->hwnd) return objetoVentana(h, encontrado);
             // A tile is found through its list; the announcement covers the
             // whole board and is found by no point.
             for (const Tipo t : vista::accesible::Fijos)
@@ -402,11 +428,9 @@ private:
     }
     ~Objeto() { InterlockedDecrement(&vivos); }
 
-    // Child windows of the board, as the system's object lists them.
+    // Child windows of the board.
     LONG ventanas() const {
-        LONG n = 0;
-        if (ctx_->estandar && FAILED(ctx_->estandar->get_accChildCount(&n))) n = 0;
-        return n;
+        return static_cast<LONG>(hijas(ctx_->hwnd).size());
     }
 
     // The child with this id, as the header describes the ids.
@@ -422,8 +446,10 @@ private:
         } else if (nodo_.tablero) {
             if (id <= vista::accesible::CuantosFijos) {
                 item = Item{vista::accesible::Fijos[id - 1], 0};
-            } else if (id - vista::accesible::CuantosFijos <= ventanas()) {
-                return ctx_->estandar->get_accChild(entero(id - vista::accesible::CuantosFijos), d.poner());
+            } else if (const auto h = hijas(ctx_->hwnd); id - vista::accesible::CuantosFijos <= static_cast<LONG>(h.size())) {
+                return AccessibleObjectFromWindow(h[static_cast<std::size_t>(id - PrimeraVentana)],
+                                                  static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                                  reinterpret_cast<void**>(d.poner()));
             }
         } else if (nodo_.item.tipo == Tipo::Mano) {
             item = vista::accesible::fichaEn(e, static_cast<int>(id));
@@ -566,8 +592,7 @@ AccesibleTablero::AccesibleTablero(HWND tablero, const Juego& juego, const vista
     ctx_->juego = &juego;
     ctx_->seleccion = &seleccion;
     ctx_->tieneFoco = std::move(tieneFoco);
-    // The system's object for the client area lists the board's child
-    // windows; without it the board shows its own items alone.
+    // Without it the board has no parent and no siblings to show.
     if (FAILED(CreateStdAccessibleObject(tablero, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(ctx_->estandar.poner()))))
         ctx_->estandar.reset();

@@ -120,6 +120,7 @@ protected:
         // The window's first refresh.
         acc->posicionCambio();
         bombear();
+        eventos.clear();
     }
 
     void TearDown() override {
@@ -450,20 +451,28 @@ TEST_F(AccesibleWin, ElFocoSigueALaSeleccionYALaJugada) {
     EXPECT_EQ(tomarEventos(), (std::vector<Evento>{{EVENT_OBJECT_FOCUS, OBJID_CLIENT, 3}}));
 
     // Enter lays it there: the tile leaves the list, the right end shows 1,
-    // the focus goes to 0-0 (now last), and the move is announced after it.
+    // the focus goes to 0-0 (now last). The player's own lay is not
+    // announced.
     tecla(VK_RETURN);
-    const auto ev = tomarEventos();
-    const auto en = [&](const Evento& e) { return std::find(ev.begin(), ev.end(), e) - ev.begin(); };
-    const auto n = static_cast<std::ptrdiff_t>(ev.size());
-    EXPECT_LT(en({EVENT_OBJECT_DESTROY, OBJID_CLIENT, idFicha(1, 4)}), n);
-    EXPECT_LT(en({EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, 3}), n);
-    EXPECT_LT(en({EVENT_OBJECT_FOCUS, OBJID_CLIENT, idFicha(0, 0)}), en({EVENT_SYSTEM_ALERT, OBJID_CLIENT, 6}));
-    EXPECT_LT(en({EVENT_SYSTEM_ALERT, OBJID_CLIENT, 6}), n);
+    auto ev = tomarEventos();
+    const auto hay = [&](const Evento& e) { return std::find(ev.begin(), ev.end(), e) != ev.end(); };
+    EXPECT_TRUE(hay({EVENT_OBJECT_DESTROY, OBJID_CLIENT, idFicha(1, 4)}));
+    EXPECT_TRUE(hay({EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, 3}));
+    EXPECT_TRUE(hay({EVENT_OBJECT_FOCUS, OBJID_CLIENT, idFicha(0, 0)}));
+    EXPECT_FALSE(hay({EVENT_SYSTEM_ALERT, OBJID_CLIENT, 6}));
     EXPECT_EQ(nombre(t.get(), 3), L"extremo derecho 1");
     EXPECT_EQ(cuantosHijos(hijos(t.get()).at(0).get()), 2);
-    EXPECT_EQ(nombre(t.get(), 6), ancho(acc->ultimoAnuncio()));
-    ASSERT_EQ(avisos.size(), 2u);  // the new hand, then the lay
+    EXPECT_EQ(avisos.size(), 1u);  // the new hand's, at the first refresh
+
+    // The hand-off's tick: the computer's reply is announced.
+    mando.relevo();
+    ev = tomarEventos();
+    EXPECT_TRUE(hay({EVENT_SYSTEM_ALERT, OBJID_CLIENT, 6}));
+    EXPECT_TRUE(hay({EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, 6}));
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_FALSE(acc->ultimoAnuncio().empty());
     EXPECT_EQ(avisos[1].texto, ancho(acc->ultimoAnuncio()));
+    EXPECT_EQ(nombre(t.get(), 6), ancho(acc->ultimoAnuncio()));
 }
 
 TEST_F(AccesibleWin, LaJugadaDeLaComputadoraSeAnuncia) {
@@ -504,7 +513,9 @@ TEST_F(AccesibleWin, LaJugadaDeLaComputadoraSeAnuncia) {
 }
 
 TEST_F(AccesibleWin, LasVentanasHijasSiguenALosElementos) {
-    HWND boton = CreateWindowExW(0, L"BUTTON", L"Paso", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 520, 200, 80, 24, hwnd,
+    const UINT escala = dpiDe(hwnd);
+    HWND boton = CreateWindowExW(0, L"BUTTON", L"Paso", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, escalar(520, escala),
+                                 escalar(200, escala), escalar(80, escala), escalar(24, escala), hwnd,
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(boton, nullptr);
     const ComPtr<IAccessible> t = raiz();
@@ -512,11 +523,18 @@ TEST_F(AccesibleWin, LasVentanasHijasSiguenALosElementos) {
     const auto h = hijos(t.get());
     ASSERT_EQ(h.size(), 7u);
     ASSERT_TRUE(h[6]);
-    // The system's object for the button's window, named by its text.
+    // The system's object for the button's window (which names it is the
+    // system's business: Wine 8 leaves a window object unnamed).
     HWND suya = nullptr;
     ASSERT_EQ(WindowFromAccessibleObject(h[6].get(), &suya), S_OK);
     EXPECT_EQ(suya, boton);
-    EXPECT_EQ(nombre(h[6].get()), L"Paso");
+    // A point on the button finds the button before the board's items.
+    const UINT dpi = dpiDe(hwnd);
+    Variante v;
+    ASSERT_EQ(t->accHitTest(OrigenX + escalar(530, dpi), OrigenY + escalar(210, dpi), v.get()), S_OK);
+    suya = nullptr;
+    ASSERT_EQ(WindowFromAccessibleObject(objetoDe(*v).get(), &suya), S_OK);
+    EXPECT_EQ(suya, boton);
 }
 
 TEST_F(AccesibleWin, ObjetosRetenidosQuedanDesconectados) {

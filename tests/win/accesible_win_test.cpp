@@ -460,6 +460,12 @@ TEST_F(AccesibleWin, ElFocoSigueALaSeleccionYALaJugada) {
     EXPECT_TRUE(hay({EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, 3}));
     EXPECT_TRUE(hay({EVENT_OBJECT_FOCUS, OBJID_CLIENT, idFicha(0, 0)}));
     EXPECT_FALSE(hay({EVENT_SYSTEM_ALERT, OBJID_CLIENT, 6}));
+    // The list lost a member; 2-4 no longer fits (both ends show 1), 0-0
+    // still fits nowhere.
+    EXPECT_TRUE(hay({EVENT_OBJECT_REORDER, OBJID_CLIENT, 1}));
+    EXPECT_TRUE(hay({EVENT_OBJECT_DESCRIPTIONCHANGE, OBJID_CLIENT, idFicha(2, 4)}));
+    EXPECT_FALSE(hay({EVENT_OBJECT_DESCRIPTIONCHANGE, OBJID_CLIENT, idFicha(0, 0)}));
+    EXPECT_FALSE(hay({EVENT_OBJECT_CREATE, OBJID_CLIENT, idFicha(0, 0)}));
     EXPECT_EQ(nombre(t.get(), 3), L"extremo derecho 1");
     EXPECT_EQ(cuantosHijos(hijos(t.get()).at(0).get()), 2);
     EXPECT_EQ(avisos.size(), 1u);  // the new hand's, at the first refresh

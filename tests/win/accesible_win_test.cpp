@@ -326,6 +326,20 @@ TEST_F(AccesibleWin, ElArbolEnAmbosIdiomas) {
     EXPECT_EQ(std::find(ev.begin(), ev.end(), Evento{EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, 6}), ev.end());
 }
 
+TEST_F(AccesibleWin, SoloElAreaClienteEsDelTablero) {
+    // Other objects are the system's (DefWindowProc's).
+    EXPECT_EQ(acc->responder(0, static_cast<LPARAM>(OBJID_WINDOW)), 0);
+    EXPECT_EQ(acc->responder(0, static_cast<LPARAM>(OBJID_VSCROLL)), 0);
+    // The client's id arrives sign- or zero-extended.
+    for (const LPARAM l : {static_cast<LPARAM>(OBJID_CLIENT), static_cast<LPARAM>(static_cast<DWORD>(OBJID_CLIENT))}) {
+        const LRESULT r = acc->responder(0, l);
+        ASSERT_GT(r, 0);
+        ComPtr<IAccessible> a;
+        ASSERT_EQ(ObjectFromLresult(r, __uuidof(IAccessible), 0, reinterpret_cast<void**>(a.poner())), S_OK);
+        EXPECT_EQ(rol(a.get()), ROLE_SYSTEM_PANE);
+    }
+}
+
 TEST_F(AccesibleWin, LaManoEsUnaListaDeFichasEnOrden) {
     const ComPtr<IAccessible> t = raiz();
     ASSERT_TRUE(t);

@@ -128,6 +128,7 @@ void VentanaPrincipal::conectar(const Juego& juego, vista::Mando& mando, Pantall
     almacen_ = &almacen;
     vista::Frente& frente = *this;
     capa_ = std::make_unique<vista::Tablero>(juego, mando, frente);
+    accesible_ = std::make_unique<AccesibleTablero>(tablero_, juego, capa_->seleccion());
 }
 
 void VentanaPrincipal::desconectar() {
@@ -136,6 +137,7 @@ void VentanaPrincipal::desconectar() {
         ReleaseCapture();
         soltando_ = false;
     }
+    accesible_.reset();
     capa_.reset();
     icono_ = {};
     juego_ = nullptr;
@@ -346,6 +348,7 @@ void VentanaPrincipal::refrescar() {
     poner(IdTotal, e.hoja.Label4[0]);
     poner(IdTotal + 1, e.hoja.Label4[1]);
     capa_->posicionCambio();
+    accesible_->posicionCambio();
     // Painted now: a window about to open shows over the current position.
     RedrawWindow(tablero_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -444,6 +447,10 @@ void VentanaPrincipal::puntero(const vista::Icono& icono) {
 }
 
 void VentanaPrincipal::repintar() { InvalidateRect(tablero_, nullptr, FALSE); }
+
+void VentanaPrincipal::seleccionCambio() {
+    if (accesible_) accesible_->posicionCambio();
+}
 
 void VentanaPrincipal::pitido() { MessageBeep(MB_OK); }
 
@@ -657,6 +664,10 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
     case WM_LBUTTONUP: levantar(l, w, MK_LBUTTON); return 0;
     case WM_RBUTTONUP: levantar(l, w, MK_RBUTTON); return 0;
     case WM_MBUTTONUP: levantar(l, w, MK_MBUTTON); return 0;
+    case WM_GETOBJECT:
+        if (accesible_)
+            if (const LRESULT r = accesible_->responder(w, l)) return r;
+        break;
     case WM_CAPTURECHANGED:
         // A window opening over the board took the mouse: the drag ends.
         if (!soltando_ && capa_ && capa_->arrastrando() && reinterpret_cast<HWND>(l) != tablero_)
@@ -672,6 +683,9 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
         if (tecla(w)) return 0;
         break;
     case WM_SETFOCUS:
+        // The screen reader first, so the selection the board layer then
+        // shows is not told twice.
+        if (accesible_) accesible_->focoEntra();
         if (capa_) capa_->focoEntra(porTabulador_);
         InvalidateRect(tablero_, nullptr, FALSE);
         return 0;

@@ -23,6 +23,7 @@
 
 #include "vista/frente.h"
 #include "vista/tablero.h"
+#include "win/accesible_win.h"
 #include "win/dib.h"
 #include "win/manijas_ventana.h"
 
@@ -115,7 +116,7 @@ private:
     bool cubierto(vista::Punto p) const override;
     void puntero(const vista::Icono& icono) override;
     void repintar() override;
-    void seleccionCambio() override {}
+    void seleccionCambio() override;
     void pitido() override;
     bool pulsarFlecha(int flecha) override;
 
@@ -145,6 +146,9 @@ private:
     PantallaWin* pantalla_ = nullptr;
     ajustes::Almacen* almacen_ = nullptr;  // the store the game was built on
     std::unique_ptr<vista::Tablero> capa_;
+    // The board as screen readers see it; built with the board layer, gone
+    // before it.
+    std::unique_ptr<AccesibleTablero> accesible_;
     vista::Icono icono_;          // the pointer the layer asked for
 
     // Made for dpi_, dropped when it changes.

@@ -200,7 +200,8 @@ TEST(Opciones, ElMenuAbreElDialogoSobreElFlujoDeLaCapa) {
             pulsar(d, Op + 4);
             pulsar(d, IDOK);
         }});
-        vista::ordenOpciones(mando, [&](vista::Opciones& flujo) { mostrarOpciones(principal.hwnd(), flujo); });
+        vista::ordenOpciones(mando, m.almacen, m.pantalla,
+                             [&](vista::Opciones& flujo) { mostrarOpciones(principal.hwnd(), flujo); });
         ASSERT_TRUE(contestador.completo());
         EXPECT_EQ(refrescosAlAbrir, 1);
         EXPECT_EQ(refrescos, 2);

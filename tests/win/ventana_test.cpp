@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -223,6 +224,69 @@ TEST_F(VentanaWin, TheCloseQuestionHoldsTheHandOffBackAndNoKeepsTheGame) {
     EXPECT_TRUE(IsWindow(v->hwnd()));
     EXPECT_FALSE(juego->estado().Timer1Activo);  // the held reply was played on No
     EXPECT_EQ(manoCom(), 2);
+}
+
+// Holds Ctrl down in this thread's key state, as the accelerators read it.
+class CtrlPulsado {
+public:
+    explicit CtrlPulsado(bool pulsado) {
+        GetKeyboardState(antes_.data());
+        auto estado = antes_;
+        estado[VK_CONTROL] = estado[VK_LCONTROL] = pulsado ? 0x80 : 0;
+        SetKeyboardState(estado.data());
+    }
+    ~CtrlPulsado() { SetKeyboardState(antes_.data()); }
+    CtrlPulsado(const CtrlPulsado&) = delete;
+    CtrlPulsado& operator=(const CtrlPulsado&) = delete;
+
+private:
+    std::array<BYTE, 256> antes_{};
+};
+
+TEST_F(VentanaWin, ShortcutsAskAndNoLeavesTheGameAsItWas) {
+    abrir();
+    struct Atajo {
+        WPARAM vk;
+        bool ctrl;
+        const char* pregunta;
+    };
+    for (const Atajo& a : {Atajo{VK_F2, false, "¿Abandonar el juego actual?"},
+                           Atajo{'S', true, "¿Salir de Quindor para Windows?"}}) {
+        const Estado antes = juego->estado();
+        std::string visto;
+        {
+            Contestador contestador({[&](HWND caja) {
+                visto = textoCaja(caja);
+                prueba_win::pulsar(caja, IDNO);
+            }});
+            const CtrlPulsado ctrl(a.ctrl);
+            MSG m{v->tablero(), WM_KEYDOWN, a.vk, 0, 0, {}};
+            EXPECT_TRUE(v->traducir(m));
+            EXPECT_TRUE(contestador.completo()) << a.pregunta;
+        }
+        EXPECT_EQ(visto, a.pregunta);
+        EXPECT_TRUE(IsWindow(v->hwnd()));
+        EXPECT_EQ(juego->estado().Mano, antes.Mano);
+        EXPECT_EQ(juego->estado().hoja.Label4, antes.hoja.Label4);
+    }
+}
+
+TEST_F(VentanaWin, CtrlCCentresTheWindowOnItsScreen) {
+    abrir();
+    SetWindowPos(v->hwnd(), nullptr, 3, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    {
+        const CtrlPulsado ctrl(true);
+        MSG m{v->tablero(), WM_KEYDOWN, 'C', 0, 0, {}};
+        EXPECT_TRUE(v->traducir(m));
+    }
+    RECT r{};
+    GetWindowRect(v->hwnd(), &r);
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    GetMonitorInfoW(MonitorFromWindow(v->hwnd(), MONITOR_DEFAULTTONEAREST), &mi);
+    const RECT& p = mi.rcMonitor;
+    EXPECT_EQ(r.left, p.left + (p.right - p.left - (r.right - r.left)) / 2);
+    EXPECT_EQ(r.top, p.top + (p.bottom - p.top - (r.bottom - r.top)) / 2);
 }
 
 struct Idioma {

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "modal.h"
+
 #include "engine/juego.h"
 #include "pixeles/posiciones.h"
 #include "pixeles/ppm.h"
@@ -48,6 +50,15 @@ struct Pixeles : ::testing::TestWithParam<px::Posicion> {
         v->cargar();
     }
     void TearDown() override { sesion.reset(); }
+
+    // At 96 DPI, then at 192 as a move to another monitor brings it.
+    void escribirAmbas() {
+        ASSERT_NO_FATAL_FAILURE(escribir(1));
+        RECT sugerido{0, 0, 10, 10};
+        SendMessageW(v->hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&sugerido));
+        ASSERT_EQ(v->dpi(), 192u);
+        ASSERT_NO_FATAL_FAILURE(escribir(2));
+    }
 
     // The board's back buffer at the window's DPI, as RGB.
     void escribir(int escala) {
@@ -91,21 +102,32 @@ TEST_P(Pixeles, Board) {
     const px::Posicion& pos = GetParam();
     abrir();
     ASSERT_EQ(v->dpi(), 96u) << "the prefix must be at 96 DPI";
-    const std::string fallo = pos.armar(*juego);
-    ASSERT_EQ(fallo, "");
+    ASSERT_EQ(pos.armar(*juego, azar), "");
     v->refrescar();
-    if (pos.despues == px::Despues::FlechaDerecha) {
+    for (int i = 0; i < 2; ++i)
+        ASSERT_FALSE(IsWindowVisible(v->control(win::VentanaPrincipal::IdFlecha + i)));
+    switch (pos.despues) {
+    case px::Despues::Nada: break;
+    case px::Despues::FlechaDerecha:
         SetFocus(v->tablero());
         SendMessageW(v->tablero(), WM_KEYDOWN, VK_RIGHT, 0);
         ASSERT_EQ(GetFocus(), v->tablero());
+        break;
+    case px::Despues::UltimaFicha: {
+        int reveladas = -1;
+        win::prueba::Contestador contestador({[&](HWND hoja) {
+            reveladas = px::reveladas(*juego);
+            // A failure is recorded; the sheet must still close.
+            escribirAmbas();
+            win::prueba::pulsar(hoja, IDOK);
+        }});
+        ASSERT_EQ(px::ultimaFicha(*juego), "");
+        EXPECT_TRUE(contestador.completo());
+        EXPECT_EQ(reveladas, 10) << "the score sheet did not open over five tiles face up";
+        return;
     }
-    for (int i = 0; i < 2; ++i)
-        ASSERT_FALSE(IsWindowVisible(v->control(win::VentanaPrincipal::IdFlecha + i)));
-    ASSERT_NO_FATAL_FAILURE(escribir(1));
-    RECT sugerido{0, 0, 10, 10};
-    SendMessageW(v->hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&sugerido));
-    ASSERT_EQ(v->dpi(), 192u);
-    ASSERT_NO_FATAL_FAILURE(escribir(2));
+    }
+    ASSERT_NO_FATAL_FAILURE(escribirAmbas());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Pixeles, ::testing::ValuesIn(px::posiciones()),

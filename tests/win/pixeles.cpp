@@ -7,7 +7,9 @@
 // controls (button, totals, arrows) are not in it, and the comparison covers
 // only the part left of the panels, where no control shows in these
 // positions. 192 DPI comes the way a move to another monitor brings it, by
-// WM_DPICHANGED, so one Wine prefix at 96 DPI serves both scales.
+// WM_DPICHANGED, so one Wine prefix at 96 DPI serves both scales. In a
+// prefix at 192 DPI (LogPixels) the window opens at 192 and only
+// DIR/<position>-2.ppm is written, through the start-up's layout.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -51,8 +53,13 @@ struct Pixeles : ::testing::TestWithParam<px::Posicion> {
     }
     void TearDown() override { sesion.reset(); }
 
-    // At 96 DPI, then at 192 as a move to another monitor brings it.
+    // At the DPI the window opened with; from 96, at 192 too, as a move to
+    // another monitor brings it.
     void escribirAmbas() {
+        if (v->dpi() == 192) {
+            ASSERT_NO_FATAL_FAILURE(escribir(2));
+            return;
+        }
         ASSERT_NO_FATAL_FAILURE(escribir(1));
         RECT sugerido{0, 0, 10, 10};
         SendMessageW(v->hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&sugerido));
@@ -101,7 +108,7 @@ struct Pixeles : ::testing::TestWithParam<px::Posicion> {
 TEST_P(Pixeles, Board) {
     const px::Posicion& pos = GetParam();
     abrir();
-    ASSERT_EQ(v->dpi(), 96u) << "the prefix must be at 96 DPI";
+    ASSERT_TRUE(v->dpi() == 96 || v->dpi() == 192) << v->dpi();
     ASSERT_EQ(pos.armar(*juego, azar), "");
     v->refrescar();
     for (int i = 0; i < 2; ++i)

@@ -120,10 +120,12 @@ VentanaPrincipal::~VentanaPrincipal() {
     if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
-void VentanaPrincipal::conectar(const Juego& juego, vista::Mando& mando, const PantallaWin& pantalla) {
+void VentanaPrincipal::conectar(const Juego& juego, vista::Mando& mando, PantallaWin& pantalla,
+                                ajustes::Almacen& almacen) {
     juego_ = &juego;
     mando_ = &mando;
     pantalla_ = &pantalla;
+    almacen_ = &almacen;
     vista::Frente& frente = *this;
     capa_ = std::make_unique<vista::Tablero>(juego, mando, frente);
 }
@@ -139,6 +141,7 @@ void VentanaPrincipal::desconectar() {
     juego_ = nullptr;
     mando_ = nullptr;
     pantalla_ = nullptr;
+    almacen_ = nullptr;
 }
 
 // ---- building
@@ -296,7 +299,7 @@ void VentanaPrincipal::cambiarIdioma(int indice) {
     // A click on the item already checked changes nothing.
     if (juego_->ingles() == aIngles) return;
     mando_->ejecutar([this, aIngles](Juego& juego) {
-        if (!vista::cambiarIdioma(juego, aIngles)) return false;
+        if (!vista::cambiarIdioma(juego, *almacen_, aIngles)) return false;
         aplicarIdioma(aIngles);
         return true;
     });
@@ -540,13 +543,8 @@ void VentanaPrincipal::comando(int id) {
     case IdCentrar: centrar(); break;
     case IdSalir: cerrar(); break;
     case IdOpciones:
-        mando_->refrescar();
-        mando_->abrirDelJugador([this](Juego& juego) {
-            // The dialog asks first and probes the store; only then is the
-            // hand abandoned, before the new settings are written.
-            mostrarOpciones(hwnd_, juego.almacen(), juego.pantalla(), [&juego] { juego.abandonar(); });
-            return true;
-        });
+        vista::ordenOpciones(*mando_, *almacen_, *pantalla_,
+                             [this](vista::Opciones& flujo) { mostrarOpciones(hwnd_, flujo); });
         break;
     case IdEspanol:
     case IdIngles: cambiarIdioma(id - IdEspanol); break;

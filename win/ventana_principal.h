@@ -28,6 +28,9 @@
 
 namespace quindor {
 class Juego;
+namespace ajustes {
+class Almacen;
+}
 }
 namespace quindor::vista {
 class Mando;
@@ -58,7 +61,7 @@ public:
 
     // The game and the commands must outlive the connection; desconectar()
     // before they go. Until then the window shows an empty cloth.
-    void conectar(const Juego& juego, vista::Mando& mando, const PantallaWin& pantalla);
+    void conectar(const Juego& juego, vista::Mando& mando, PantallaWin& pantalla, ajustes::Almacen& almacen);
     void desconectar();
 
     // Start-up: centre, apply the language, start the game. The caller shows
@@ -142,7 +145,8 @@ private:
 
     const Juego* juego_ = nullptr;
     vista::Mando* mando_ = nullptr;
-    const PantallaWin* pantalla_ = nullptr;
+    PantallaWin* pantalla_ = nullptr;
+    ajustes::Almacen* almacen_ = nullptr;  // the store the game was built on
     std::unique_ptr<vista::Tablero> capa_;
     vista::Icono icono_;          // the pointer the layer asked for
 

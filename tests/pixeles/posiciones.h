@@ -36,9 +36,10 @@ struct Posicion {
 
 // The player lays a tile that fits, on the preferred side when one fits
 // there, then the computer answers at once (prueba::turnoCom; the hand-off's
-// later tick finds nothing pending). Refuses any round where the computer
-// would have had to draw or pass: that opens a notice, which these runs
-// never answer.
+// later tick finds nothing pending). A round where the computer drew or
+// passed fails: the hands below are chosen so that it never has to, since
+// its notice is a window these runs do not answer (it would hang until
+// scripts/check-board-pixels' timeout).
 inline std::string jugarRonda(Juego& juego, Lado preferido) {
     const int com = cuantas(juego.estado().Mano_Com);
     const int pedidas = juego.estado().Pedidas;

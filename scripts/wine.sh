@@ -7,10 +7,13 @@
 #   quindor_wine_imports <folder>  fails when an .exe under <folder> imports a
 #                                  DLL that Windows does not have (needs the
 #                                  prefix of quindor_wine_start)
-#   quindor_windows_tests <windows build> <Linux quindor-selfplay>
+#   quindor_windows_tests <windows build> <Linux quindor-selfplay> [<Linux build>]
 #                                  the whole Windows pass: start, ctest in the
-#                                  build folder, the self-play tables of both
-#                                  systems compared, stop (also on failure)
+#                                  build folder, the self-play tables and the
+#                                  board's pixels of both systems compared
+#                                  (scripts/check-board-pixels; the Linux
+#                                  build is the one holding quindor-selfplay
+#                                  unless given), stop (also on failure)
 #
 # Why it is done this way:
 # - A prefix of its own in a temporary folder: nothing the player has in
@@ -110,6 +113,7 @@ quindor_wine_imports() {
 quindor_windows_tests() (
     set -euo pipefail
     local build=$1 linux_selfplay=$2
+    local linux_build=${3:-$(dirname "$(dirname "$linux_selfplay")")}
     local dir
     dir=$(mktemp -d)
     trap 'quindor_wine_stop; rm -rf -- "$dir"' EXIT
@@ -144,6 +148,9 @@ quindor_windows_tests() (
         exit 1
     fi
     echo "Self-play at seed 1: the same table on Linux and Windows"
+
+    # One board layer on both systems: the same pixels left of the panels.
+    scripts/check-board-pixels "$build" "$linux_build"
 
     # The installer: a silent install and uninstall in this prefix.
     scripts/check-windows-setup "$build"

@@ -90,6 +90,10 @@ public:
     const vista::Tablero* capa() const { return capa_.get(); }
     // The pointer the board shows for an icon of the layer's.
     HCURSOR cursor(const vista::Icono& icono);
+    // Paints the board's back buffer into dc, a bitmap of the board's client
+    // size: the pixels WM_PAINT copies to the screen, without the child
+    // controls. Public so that a test can read them (tests/win/pixeles.cpp).
+    void pintarEn(HDC dc);
 
 private:
     static LRESULT CALLBACK procPrincipal(HWND h, UINT m, WPARAM w, LPARAM l);
@@ -108,7 +112,6 @@ private:
     // sugerido is the rectangle WM_DPICHANGED proposes.
     void disponer(UINT dpi, const RECT* sugerido);
     void pintar(HDC dc);
-    void pintarEn(HDC dc);
     void ponerCursor();
     bool conectada() const { return juego_ && mando_ && pantalla_ && capa_; }
 

@@ -39,3 +39,13 @@ quindor_install_bench_deps() {
 quindor_install_test_deps() {
     quindor_install_deps orca at-spi2-core dbus-daemon dbus-bin xvfb xdotool "$@"
 }
+
+# scripts/windows and the Windows pass of scripts/test on top of that: the
+# MinGW-w64 cross compiler (posix threads) and its binutils (windres,
+# objdump), Wine to run the .exe files (wine64 for 64-bit programs), the
+# installer compiler, the fonts Wine draws text with, and a virtual X server
+# for Wine's windows (xauth for xvfb-run, when run by hand).
+quindor_install_windows_deps() {
+    quindor_install_deps g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis \
+                         fonts-wine xvfb xauth "$@"
+}

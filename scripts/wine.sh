@@ -1,0 +1,145 @@
+# Runs the Windows build's programs under Wine. Sourced by scripts/test, from
+# the repository root, after scripts/windows has built build/windows.
+#
+#   quindor_wine_start <folder>    a fresh Wine prefix and an X display in
+#                                  <folder>; exports WINEPREFIX and DISPLAY
+#   quindor_wine_stop              stops Wine and the display, removes the prefix
+#   quindor_wine_imports <folder>  fails when an .exe under <folder> imports a
+#                                  DLL that Windows does not have (needs the
+#                                  prefix of quindor_wine_start)
+#   quindor_windows_tests <windows build> <Linux quindor-selfplay>
+#                                  the whole Windows pass: start, ctest in the
+#                                  build folder, the self-play tables of both
+#                                  systems compared, stop (also on failure)
+#
+# Why it is done this way:
+# - A prefix of its own in a temporary folder: nothing the player has in
+#   ~/.wine is read or changed, and no run sees what an earlier one left.
+# - winemenubuilder off: it would write menu entries and file associations
+#   into the player's desktop. Mono and Gecko off: no program here uses .NET
+#   or HTML, and looking for them slows the prefix's creation.
+# - A persistent wineserver, started in its own session with its output
+#   dropped, and the prefix made by one `wine cmd /c exit` before ctest:
+#   otherwise the wineserver and the helpers that the first program starts
+#   keep ctest's output pipes open and ctest waits for them forever.
+# - Xvfb on a display of its own: the Windows windows need one; console
+#   programs do not care.
+
+quindor_wine_start() {
+    local dir=$1
+    export WINEPREFIX="$dir/prefix"
+    export WINEARCH=win64
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+    mkdir -p "$WINEPREFIX"
+
+    # Xvfb picks a free display and writes its number to the file; it is
+    # ready once the number is there.
+    : >"$dir/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" </dev/null >"$dir/xvfb.log" 2>&1 &
+    QUINDOR_XVFB_PID=$!
+    local i
+    for ((i = 0; i < 300; i++)); do
+        [ -s "$dir/display" ] && break
+        if ! kill -0 "$QUINDOR_XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start:" >&2
+            cat "$dir/xvfb.log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    [ -s "$dir/display" ] || { echo "Xvfb gave no display number" >&2; return 1; }
+    export DISPLAY=":$(tr -d '[:space:]' <"$dir/display")"
+
+    setsid wineserver -p </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >"$dir/prefix.log" 2>&1 || {
+        echo "Wine could not make its prefix:" >&2
+        cat "$dir/prefix.log" >&2
+        return 1
+    }
+}
+
+# Safe to call at any point of quindor_wine_start, and twice.
+quindor_wine_stop() {
+    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+        rm -rf -- "$WINEPREFIX"
+    fi
+    if [ -n "${QUINDOR_XVFB_PID:-}" ]; then
+        kill "$QUINDOR_XVFB_PID" 2>/dev/null || true
+        wait "$QUINDOR_XVFB_PID" 2>/dev/null || true
+        QUINDOR_XVFB_PID=
+    fi
+}
+
+# The self-play table without what differs between two runs of the same
+# engine: Windows' line ends, the Hands/s column and the time the run took.
+quindor_selfplay_table() {
+    tr -d '\r' | awk -F'|' '
+        /^\|/ && !col { for (i = 1; i <= NF; i++) { h = $i; gsub(/ /, "", h); if (h == "Hands/s") col = i } }
+        /^\|/ && col  { out = $1; for (i = 2; i <= NF; i++) if (i != col) out = out "|" $i; print out; next }
+        { print }' | sed -E 's/ hands in [0-9.]+ s\./ hands in - s./'
+}
+
+# The programs are linked statically (cmake/mingw-w64.cmake), so that they
+# run from any folder: a DLL of the compiler's (libstdc++-6.dll,
+# libgcc_s_seh-1.dll, libwinpthread-1.dll) in an import table means a flag
+# was lost. Windows' own DLLs are the ones a fresh prefix has in system32.
+quindor_wine_imports() {
+    local folder=$1 system32="$WINEPREFIX/drive_c/windows/system32"
+    local exe dll bad=0 count=0
+    [ -d "$system32" ] || { echo "no prefix to compare imports with" >&2; return 1; }
+    while IFS= read -r -d '' exe; do
+        count=$((count + 1))
+        while read -r dll; do
+            if [ -z "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
+                echo "$exe imports $dll, which Windows does not have" >&2
+                bad=1
+            fi
+        done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+    done < <(find "$folder" -name '*.exe' -not -path '*/CMakeFiles/*' -print0)
+    ((count)) || { echo "no .exe under $folder" >&2; return 1; }
+    return $bad
+}
+
+# Runs in a subshell, so that its trap and exports end with it.
+quindor_windows_tests() (
+    set -euo pipefail
+    local build=$1 linux_selfplay=$2
+    local dir
+    dir=$(mktemp -d)
+    trap 'quindor_wine_stop; rm -rf -- "$dir"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+
+    local t0=$SECONDS
+    quindor_wine_start "$dir"
+    echo "Wine prefix made in $((SECONDS - t0)) s"
+
+    t0=$SECONDS
+    quindor_wine_imports "$build"
+    (cd "$build" && ctest --output-on-failure -j"$(nproc)")
+
+    # One engine on both systems: the same seed must give the same table. The
+    # two runs take a core each.
+    local args=(--all --hands 2000 --seed 1 --markdown)
+    "$linux_selfplay" "${args[@]}" >"$dir/linux.md" &
+    local linux_pid=$!
+    wine "$build/tools/quindor-selfplay.exe" "${args[@]}" </dev/null >"$dir/windows.md"
+    wait "$linux_pid"
+    quindor_selfplay_table <"$dir/linux.md" >"$dir/linux.txt"
+    quindor_selfplay_table <"$dir/windows.md" >"$dir/windows.txt"
+    # 24 pairings and the closing line, or there is nothing to compare.
+    if [ "$(grep -c '^| [a-z]' "$dir/linux.txt")" -ne 24 ] || ! grep -q '^Seed 1; 48000 hands' "$dir/linux.txt"; then
+        echo "The Linux self-play table is not what was expected:" >&2
+        cat "$dir/linux.md" >&2
+        exit 1
+    fi
+    if ! diff -u --label linux --label windows "$dir/linux.txt" "$dir/windows.txt"; then
+        echo "The self-play table at seed 1 differs between Linux and Windows." >&2
+        exit 1
+    fi
+    echo "Self-play at seed 1: the same table on Linux and Windows"
+    echo "Windows tests run in $((SECONDS - t0)) s"
+)

@@ -36,14 +36,28 @@ runs=${2:-15}
 . scripts/wine.sh
 quindor_install_windows_deps libx11-dev
 
+tmp=$(mktemp -d)
+holder=""
+feeder=""
+cleanup() {
+    [ -n "$feeder" ] && kill "$feeder" 2>/dev/null || true
+    [ -n "$holder" ] && kill "$holder" 2>/dev/null || true
+    quindor_wine_stop
+    rm -rf -- "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The build's output only when it fails.
+build_log="$tmp/build.log"
 if [ "$build" = build/windows ]; then
-    scripts/windows >/dev/null
+    scripts/windows >"$build_log" 2>&1 || { cat "$build_log" >&2; exit 1; }
 else
     [ -f "$build/CMakeCache.txt" ] || { echo "$build is not a configured build folder" >&2; exit 2; }
-    cmake --build "$build" --target quindor_piso_win >/dev/null
-    if cmake --build "$build" --target help 2>/dev/null | grep -q '^quindor:'; then
-        cmake --build "$build" --target quindor >/dev/null
-    fi
+    targets=(quindor_piso_win)
+    cmake --build "$build" --target help 2>/dev/null | grep -q '^quindor:' && targets+=(quindor)
+    cmake --build "$build" --target "${targets[@]}" >"$build_log" 2>&1 || { cat "$build_log" >&2; exit 1; }
 fi
 floor="$build/bench/quindor_piso_win.exe"
 game="$build/quindor.exe"
@@ -58,19 +72,6 @@ if [ ! -f "$game" ]; then
 fi
 mapwait="$build/mapwait"
 [ "$mapwait" -nt bench/mapwait.c ] || cc -O2 -Wall -Wextra -o "$mapwait" bench/mapwait.c -lX11
-
-tmp=$(mktemp -d)
-holder=""
-feeder=""
-cleanup() {
-    [ -n "$feeder" ] && kill "$feeder" 2>/dev/null || true
-    [ -n "$holder" ] && kill "$holder" 2>/dev/null || true
-    quindor_wine_stop
-    rm -rf -- "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 quindor_wine_start "$tmp"
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
@@ -128,6 +129,7 @@ for kind in ("floor", "game"):
     print(f"{kind:5}: launch to map median {q[1]:7.1f} ms (quartiles {q[0]:.1f}-{q[2]:.1f}, range {ms[0]:.1f}-{ms[-1]:.1f}); "
           f"VmHWM median {med(kind, 'vmhwm_at_map_kb')/1024:.1f} MiB at the map, "
           f"{med(kind, 'vmhwm_after_hold_kb')/1024:.1f} MiB 300 ms later")
+    print("       ms in run order:", " ".join(f"{r['map_ms']:.0f}" for r in rows[kind]))
 paired = [g["map_ms"] / f["map_ms"] for f, g in zip(rows["floor"], rows["game"])]
 print(f"game/floor: time {med('game', 'map_ms')/med('floor', 'map_ms'):.3f} (median of the rounds' own ratios "
       f"{statistics.median(paired):.3f}); peak memory {med('game', 'vmhwm_at_map_kb')/med('floor', 'vmhwm_at_map_kb'):.3f} "

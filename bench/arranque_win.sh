@@ -134,4 +134,11 @@ paired = [g["map_ms"] / f["map_ms"] for f, g in zip(rows["floor"], rows["game"])
 print(f"game/floor: time {med('game', 'map_ms')/med('floor', 'map_ms'):.3f} (median of the rounds' own ratios "
       f"{statistics.median(paired):.3f}); peak memory {med('game', 'vmhwm_at_map_kb')/med('floor', 'vmhwm_at_map_kb'):.3f} "
       f"at the map, {med('game', 'vmhwm_after_hold_kb')/med('floor', 'vmhwm_after_hold_kb'):.3f} 300 ms later")
+# On a loaded machine the slow runs are mostly waiting for a core; the fast
+# ones are closer to what each program costs by itself.
+def fast(kind):
+    ms = sorted(r["map_ms"] for r in rows[kind])
+    return ms[0], (statistics.quantiles(ms, n=4)[0] if len(ms) > 1 else ms[0])
+(gmin, gq1), (fmin, fq1) = fast("game"), fast("floor")
+print(f"game/floor, fast runs: fastest {gmin/fmin:.3f}, lower quartiles {gq1/fq1:.3f}")
 PY

@@ -28,8 +28,14 @@
 # - Rounds alternate which program goes first, so a drift in the machine's
 #   load falls on both alike. One round before them is not counted: it pulls
 #   the files into the page cache.
+# - On a busy machine the times vary by tens of percent from one invocation
+#   to the next (the floor against itself shows how much): compare the
+#   medians of several invocations. Memory hardly varies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Only a prefix of our own: the cleanup removes the prefix it finds here, and
+# must never find the player's.
+unset WINEPREFIX QUINDOR_XVFB_PID
 build=${1:-build/windows}
 runs=${2:-15}
 . scripts/deps.sh

@@ -131,8 +131,6 @@ public:
     void nuevoJuego();
 
     bool ingles() const { return ajustes::esIngles(almacen_); }
-    ajustes::Almacen& almacen() { return almacen_; }
-    Pantalla& pantalla() { return pantalla_; }
 
 private:
     friend struct prueba::Armado;  // builds test positions, runs a step alone

@@ -45,7 +45,8 @@ quindor_install_test_deps() {
 # objdump), Wine to run the .exe files (wine64 for 64-bit programs), the
 # installer compiler, the fonts Wine draws text with, and a virtual X server
 # for Wine's windows (xauth for xvfb-run, when run by hand).
+quindor_windows_paquetes=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis
+                          fonts-wine xvfb xauth)
 quindor_install_windows_deps() {
-    quindor_install_deps g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis \
-                         fonts-wine xvfb xauth "$@"
+    quindor_install_deps "${quindor_windows_paquetes[@]}" "$@"
 }

@@ -57,6 +57,9 @@ quindor_wine_start() {
         cat "$dir/prefix.log" >&2
         return 1
     }
+    # No window manager runs on this display: unmanaged windows show at once
+    # instead of each waiting seconds for a manager that never answers.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$dir/prefix.log" 2>&1
 }
 
 # Safe to call at any point of quindor_wine_start, and twice.
@@ -141,5 +144,8 @@ quindor_windows_tests() (
         exit 1
     fi
     echo "Self-play at seed 1: the same table on Linux and Windows"
+
+    # The installer: a silent install and uninstall in this prefix.
+    scripts/check-windows-setup "$build"
     echo "Windows tests run in $((SECONDS - t0)) s"
 )

@@ -8,6 +8,6 @@ Sesion::Sesion(ajustes::Almacen& almacen, Azar& azar)
     : pantalla_(ventana()),
       juego_(almacen, azar, pantalla_),
       mando_(juego_, [this] { ventana_.refrescar(); }),
-      ventana_(juego_, mando_) {}
+      ventana_(juego_, mando_, almacen, pantalla_) {}
 
 }  // namespace quindor

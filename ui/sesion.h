@@ -23,6 +23,8 @@ public:
     // changes it only through the commands.
     Juego& juego() { return juego_; }
     VentanaPrincipal& ventana() { return ventana_; }
+    // The screen port the game opens its windows through, for tests.
+    PantallaQt& pantalla() { return pantalla_; }
 
 private:
     PantallaQt pantalla_;

@@ -25,12 +25,15 @@
 
 namespace quindor {
 
-VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, QWidget* padre)
+VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajustes::Almacen& almacen,
+                                   Pantalla& pantalla, QWidget* padre)
     : QMainWindow(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                              Qt::CustomizeWindowHint),
       juego_(juego),
-      mando_(mando) {
+      mando_(mando),
+      almacen_(almacen),
+      pantalla_(pantalla) {
     // Shared by the board and the boneyard panel, each of which keeps it for
     // as long as it lives: the window's own members die before its children.
     const auto stock = std::make_shared<art::Stock>();
@@ -92,7 +95,10 @@ void VentanaPrincipal::crearMenus() {
     opciones_ = menuConfig_->addAction(QString());
     opciones_->setObjectName(QStringLiteral("Menu2(0)"));
     connect(opciones_, &QAction::triggered, this,
-            [this] { vista::ordenOpciones(mando_, [this](vista::Opciones& flujo) { mostrarOpciones(flujo, this); }); });
+            [this] {
+                vista::ordenOpciones(mando_, almacen_, pantalla_,
+                                     [this](vista::Opciones& flujo) { mostrarOpciones(flujo, this); });
+            });
 
     QMenu* menuIdioma = menuBar()->addMenu(qs(textos::MenuIdioma));
     menuIdioma->setObjectName(QStringLiteral("mnuIdioma"));
@@ -139,7 +145,7 @@ void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
     }
     mando_.ejecutar([this, indice](Juego& juego) {
         // A language the store would not take is not switched to.
-        if (!vista::cambiarIdioma(juego, indice == 1)) {
+        if (!vista::cambiarIdioma(juego, almacen_, indice == 1)) {
             idioma_[indice]->setChecked(false);
             return false;
         }

@@ -20,6 +20,10 @@ class QPushButton;
 namespace quindor {
 
 class Juego;
+class Pantalla;
+namespace ajustes {
+class Almacen;
+}
 namespace vista {
 class Mando;
 }
@@ -32,9 +36,12 @@ class VentanaHoja;
 class VentanaPrincipal : public QMainWindow {
     Q_OBJECT
 public:
-    // The game and the commands must outlive the window. Every change to the
-    // game goes through mando, which repaints through refrescar().
-    VentanaPrincipal(const Juego& juego, vista::Mando& mando, QWidget* padre = nullptr);
+    // The game, the commands, the store and the screen port must outlive the
+    // window. Every change to the game goes through mando, which repaints
+    // through refrescar(); the store and the screen are the ones the game
+    // was built on, for the options and the language switch.
+    VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajustes::Almacen& almacen, Pantalla& pantalla,
+                     QWidget* padre = nullptr);
     ~VentanaPrincipal() override;
 
     // Start-up: centre, apply the language, start the game. The caller shows
@@ -63,6 +70,8 @@ private:
 
     const Juego& juego_;
     vista::Mando& mando_;
+    ajustes::Almacen& almacen_;
+    Pantalla& pantalla_;
     Tablero* tablero_;
     PanelPozo* pozo_;
     PanelTotales* totales_;

@@ -72,19 +72,20 @@ void Opciones::escribir(const EleccionOpciones& eleccion) {
         almacen_.escribir(ajustes::Dificultad, std::to_string(eleccion.nivel));
 }
 
-void ordenOpciones(Mando& mando, const std::function<void(Opciones&)>& abrir) {
+void ordenOpciones(Mando& mando, ajustes::Almacen& almacen, Pantalla& pantalla,
+                   const std::function<void(Opciones&)>& abrir) {
     mando.refrescar();
-    mando.abrirDelJugador([&abrir](Juego& juego) {
+    mando.abrirDelJugador([&](Juego& juego) {
         // The dialog asks first and probes the store; only then is the hand
         // abandoned, before the new settings are written.
-        Opciones flujo(juego.almacen(), juego.pantalla(), [&juego] { juego.abandonar(); });
+        Opciones flujo(almacen, pantalla, [&juego] { juego.abandonar(); });
         abrir(flujo);
         return true;
     });
 }
 
-bool cambiarIdioma(Juego& juego, bool ingles) {
-    if (!juego.almacen().escribir(ajustes::Idioma, ingles ? "1" : "0")) return false;
+bool cambiarIdioma(Juego& juego, ajustes::Almacen& almacen, bool ingles) {
+    if (!almacen.escribir(ajustes::Idioma, ingles ? "1" : "0")) return false;
     juego.traducirBoton(ingles);
     return true;
 }

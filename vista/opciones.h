@@ -69,13 +69,15 @@ private:
 // confirmed change abandons the game before the new settings are written,
 // so a reply the computer makes at once in the next hand is still played at
 // the old level. abrir runs the front-end's dialog modally on that flow.
-void ordenOpciones(Mando& mando, const std::function<void(Opciones&)>& abrir);
+// The store and the screen are the front-end's, which built the game on them.
+void ordenOpciones(Mando& mando, ajustes::Almacen& almacen, Pantalla& pantalla,
+                   const std::function<void(Opciones&)>& abrir);
 
 // The language menu: switches the game to English (ingles) or Spanish.
 // Every text is chosen by reading the store, so a language the store would
 // not take is not switched to: returns false, with nothing changed. On
 // success the draw/pass caption follows; the front-end then retitles its
 // windows and menus and repaints.
-bool cambiarIdioma(Juego& juego, bool ingles);
+bool cambiarIdioma(Juego& juego, ajustes::Almacen& almacen, bool ingles);
 
 }  // namespace quindor::vista

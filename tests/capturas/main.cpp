@@ -297,7 +297,7 @@ TEST_P(Captura, ResultWonAndLost) {
 
 TEST_P(Captura, Options) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
-    VentanaOpciones opciones(juego->almacen(), juego->pantalla(), {}, v);
+    VentanaOpciones opciones(almacen, sesion->pantalla(), {}, v);
     ASSERT_NO_FATAL_FAILURE(guardarDialogo(opciones, "opciones"));
 }
 
@@ -330,7 +330,7 @@ TEST_P(Captura, OkCancelQuestion) {
     ASSERT_NO_FATAL_FAILURE(abrirEnIdioma());
     bool visto = false;
     capturarModal(nombre("caja-juego-terminado"), texto(textos::Cancelar), &visto);
-    const auto r = juego->pantalla().caja(textos::SeraTerminado.en_idioma(ingles()), Caja::OkCancelarExclamacion);
+    const auto r = sesion->pantalla().caja(textos::SeraTerminado.en_idioma(ingles()), Caja::OkCancelarExclamacion);
     EXPECT_TRUE(visto);
     EXPECT_EQ(r, Respuesta::Cancelar);
 }

@@ -102,7 +102,7 @@ TEST(Opciones, TheMenuCommandRepaintsFirstAndAConfirmedChangeAbandonsTheGame) {
     int refrescos = 0;
     vista::Mando mando{m.juego, [&] { ++refrescos; }};
     int refrescosAlAbrir = -1;
-    vista::ordenOpciones(mando, [&](vista::Opciones& flujo) {
+    vista::ordenOpciones(mando, m.almacen, m.pantalla, [&](vista::Opciones& flujo) {
         refrescosAlAbrir = refrescos;
         flujo.cargar([](const EleccionOpciones&) {});
         flujo.pulsada();
@@ -134,7 +134,7 @@ TEST(Idioma, TheSwitchHoldsOnlyWhenTheStoreTakesIt) {
         m.juego.iniciar();
         ASSERT_FALSE(m.juego.ingles());
         m.almacen.soloLectura = c.soloLectura;
-        EXPECT_EQ(vista::cambiarIdioma(m.juego, c.ingles), c.hecho);
+        EXPECT_EQ(vista::cambiarIdioma(m.juego, m.almacen, c.ingles), c.hecho);
         EXPECT_EQ(m.juego.ingles(), c.hecho && c.ingles);
         EXPECT_EQ(m.juego.estado().Boton, c.boton);
     }

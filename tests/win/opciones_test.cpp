@@ -11,7 +11,11 @@
 #include "engine/textos.h"
 #include "modal.h"
 #include "testing/almacen_memoria.h"
+#include "testing/armado.h"
+#include "testing/mesa.h"
 #include "testing/pantalla_sin_ventanas.h"
+#include "vista/mando.h"
+#include "vista/opciones.h"
 #include "win/ventanas/opciones.h"
 
 namespace quindor::win {
@@ -164,6 +168,45 @@ TEST(Opciones, FlujoDeAceptar) {
             EXPECT_TRUE(abiertaAlConfirmar);
             EXPECT_EQ(alConfirmar, (Valores{{"Puntuacion", "0"}, {"Dificultad", "1"}}));
         }
+    }
+}
+
+// The menu command's path: the board layer's flow, the game ended by the
+// confirmed change before the new level is written, the board repainted
+// before the dialog opens and once after.
+TEST(Opciones, ElMenuAbreElDialogoSobreElFlujoDeLaCapa) {
+    const struct {
+        const char* caso;
+        Respuesta respuesta;
+        bool abandonado;
+        std::string dificultad;
+    } casos[] = {
+        {"confirmado", Respuesta::Ok, true, "3"},
+        {"cancelado", Respuesta::Cancelar, false, "1"},
+    };
+    VentanaPrueba principal(L"Quindor para Windows");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        quindor::prueba::Mesa m;
+        m.guion(quindor::prueba::JugadorSinDobles, quindor::prueba::ComConSeisDoble);
+        m.juego.iniciar();
+        quindor::prueba::armar(m.juego).hoja.anotar(9, 4);
+        m.pantalla.respuestas.push_back(c.respuesta);
+        int refrescos = 0;
+        vista::Mando mando{m.juego, [&] { ++refrescos; }};
+        int refrescosAlAbrir = -1;
+        Contestador contestador({[&](HWND d) {
+            refrescosAlAbrir = refrescos;
+            pulsar(d, Op + 4);
+            pulsar(d, IDOK);
+        }});
+        vista::ordenOpciones(mando, [&](vista::Opciones& flujo) { mostrarOpciones(principal.hwnd(), flujo); });
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_EQ(refrescosAlAbrir, 1);
+        EXPECT_EQ(refrescos, 2);
+        EXPECT_EQ(m.pantalla.cajas, (std::vector<std::string>{std::string(textos::SeraTerminado.es)}));
+        EXPECT_EQ(m.juego.estado().hoja.Label4[0] == "0", c.abandonado);
+        EXPECT_EQ(m.almacen.valores.at("Dificultad"), c.dificultad);
     }
 }
 

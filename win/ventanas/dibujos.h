@@ -1,25 +1,44 @@
 // The pictures the secondary windows show, as producers of vista::Imagen
-// pixels. The windows take them from outside so the artwork can be plugged
-// in; an empty producer leaves its place unpainted.
+// pixels. By default they are the game's own, drawn antialiased by the board
+// layer (vista/trazo/); a window built with an empty producer leaves that
+// place unpainted.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "vista/imagen.h"
+#include "vista/trazo/trazado.h"
 
 namespace quindor::win {
 
-// Draws the picture for a scale factor (device pixels per logical pixel, 1 at
-// 96 DPI); the window stretches whatever it gets to the place's device size.
+// Draws the picture for a scale factor (device pixels per logical pixel: the
+// window's DPI / 96); the window stretches whatever it gets to the place's
+// device size.
 using Productor = std::function<vista::Imagen(double escala)>;
 
+// The game's pictures. The logo's word is outlined in the system's bold
+// serif face (contornoPalabra).
+vista::Imagen burbujaDelJuego(double escala);
+vista::Imagen computadoraDelJuego(double escala);
+vista::Imagen caraGanaDelJuego(double escala);
+vista::Imagen caraPierdeDelJuego(double escala);
+vista::Imagen iconoDelJuego(double escala);
+vista::Imagen logoDelJuego(double escala);
+
+// The outline of palabra set in the system's bold serif face (Times New
+// Roman, or whatever serif face the font mapper offers for it), from the
+// glyph outlines: device units of a large font, y downwards. Empty when the
+// system gives no outline.
+vista::trazo::Trazado contornoPalabra(std::wstring_view palabra);
+
 struct Dibujos {
-    Productor burbuja;      // the notice's speech bubble, 145 x 51
-    Productor computadora;  // the notice's speaker, 32 x 32
-    Productor caraGana;     // the result window's smiling face, 32 x 32
-    Productor caraPierde;   // the result window's frowning face, 32 x 32
-    Productor icono;        // the About window's icon, 32 x 32
-    Productor logo;         // the About window's logo, 100 x 32
+    Productor burbuja = burbujaDelJuego;          // the notice's speech bubble, 145 x 51
+    Productor computadora = computadoraDelJuego;  // the notice's speaker, 32 x 32
+    Productor caraGana = caraGanaDelJuego;        // the result window's smiling face, 32 x 32
+    Productor caraPierde = caraPierdeDelJuego;    // the result window's frowning face, 32 x 32
+    Productor icono = iconoDelJuego;              // the About window's icon, 32 x 32
+    Productor logo = logoDelJuego;                // the About window's logo, 100 x 32
 };
 
 }  // namespace quindor::win

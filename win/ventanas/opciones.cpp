@@ -1,9 +1,9 @@
 #include "win/ventanas/opciones.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
-#include "engine/puertos.h"
 #include "engine/textos.h"
 #include "win/utf.h"
 
@@ -31,14 +31,20 @@ std::wstring texto(const textos::Par& p, bool ingles) { return ancho(p.en_idioma
 
 }  // namespace
 
+VentanaOpciones::VentanaOpciones(vista::Opciones& flujo) : VentanaOpciones(nullptr, &flujo) {}
+
 VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, std::function<void()> alConfirmar)
-    : Dialogo(Marco{texto(textos::Opciones, ajustes::esIngles(almacen)), {243, 211}, POINT{152, 102}, false, false}),
-      almacen_(almacen),
-      pantalla_(pantalla),
-      alConfirmar_(std::move(alConfirmar)) {}
+    : VentanaOpciones(std::make_unique<vista::Opciones>(almacen, pantalla, std::move(alConfirmar)), nullptr) {}
+
+VentanaOpciones::VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo)
+    // The caption's language comes from the flow, read before propio moves.
+    : Dialogo(Marco{texto(textos::Opciones, (propio ? *propio : *flujo).ingles()), {243, 211}, POINT{152, 102},
+                    false, false}),
+      propio_(std::move(propio)),
+      flujo_(propio_ ? *propio_ : *flujo) {}
 
 void VentanaOpciones::crear() {
-    const bool ingles = ajustes::esIngles(almacen_);
+    const bool ingles = flujo_.ingles();
     const Letra grupo{9, true};
     control({L"BUTTON", texto(textos::TipoPuntuacion, ingles), WS_VISIBLE | WS_GROUP | BS_GROUPBOX,
              {GrupoX, 8, 225, 65}, IdFrame1, grupo, std::nullopt, false, true});
@@ -76,31 +82,32 @@ bool VentanaOpciones::marcada(int indice) const {
 }
 
 void VentanaOpciones::cargar() {
-    cargando_ = true;
-    cambiado_ = false;
-    // The designed selection, which the stored values then override.
-    seleccionar(PorDecena);
-    seleccionar(Facil);
-    const auto& almacen = almacen_;
-    // Read as a truth value: anything but "0" means per unit.
-    if (almacen.leer(ajustes::Puntuacion, 0) != "0") seleccionar(PorUnidad);
-    // The store only hands back "1", "2" or "3", so the index is always a
-    // level button.
-    const int nivel = std::stoi(almacen.leer(ajustes::Dificultad, 1));
-    seleccionar(Facil + nivel - 1);
-    cargando_ = false;
+    flujo_.cargar([this](const vista::EleccionOpciones& e) {
+        // The designed selection, which the stored values then override.
+        seleccionar(PorDecena);
+        seleccionar(Facil);
+        if (e.porUnidad) seleccionar(PorUnidad);
+        seleccionar(Facil + e.nivel - 1);
+    });
+}
+
+vista::EleccionOpciones VentanaOpciones::eleccion() const {
+    vista::EleccionOpciones e;
+    e.porUnidad = marcada(PorUnidad);
+    for (int nivel = 1; nivel <= 3; ++nivel)
+        if (marcada(Facil + nivel - 1)) e.nivel = nivel;
+    return e;
 }
 
 void VentanaOpciones::comando(int id, int aviso) {
     if (id >= IdOpcion && id < IdOpcion + static_cast<int>(Filas.size())) {
         if (aviso == BN_CLICKED) {
             seleccionar(id - IdOpcion);
-            // Clicking the button that is already selected counts too: the
-            // player touched the settings, and accepting then asks.
-            if (!cargando_) cambiado_ = true;
+            // Clicking the button that is already selected counts too.
+            flujo_.pulsada();
         }
     } else if (id == IDOK) {
-        aceptar();
+        terminar(flujo_.aceptar(eleccion()) ? IDOK : IDCANCEL);
     } else if (id == IdCancelar) {
         terminar(IDCANCEL);
     }
@@ -108,54 +115,15 @@ void VentanaOpciones::comando(int id, int aviso) {
     // has no key for cancel, so a stray Escape never drops the choices.
 }
 
-void VentanaOpciones::aceptar() {
-    if (cambiado_) {
-        const bool ingles = ajustes::esIngles(almacen_);
-        const auto respuesta = pantalla_.caja(textos::SeraTerminado.en_idioma(ingles), Caja::OkCancelarExclamacion);
-        if (respuesta != Respuesta::Ok) {
-            // The choices are dropped. Writing back what the store holds
-            // keeps every meaning and turns a missing key into its default.
-            reescribirGuardados();
-            terminar(IDCANCEL);
-            return;
-        }
-        // The game is thrown away only for settings that will hold: a store
-        // that refuses writes keeps the game, and the player is told.
-        if (!reescribirGuardados()) {
-            pantalla_.caja(textos::OpcionesNoGuardadas.en_idioma(ingles), Caja::OkExclamacion);
-            terminar(IDCANCEL);
-            return;
-        }
-        // The owner ends the game here, before the new settings are stored:
-        // a reply the computer makes at once in the next hand is still played
-        // at the old level.
-        if (alConfirmar_) alConfirmar_();
-    }
-    escribirSeleccion();
-    terminar(IDOK);
-}
-
-bool VentanaOpciones::reescribirGuardados() {
-    auto& almacen = almacen_;
-    const bool puntuacion = almacen.escribir(ajustes::Puntuacion, almacen.leer(ajustes::Puntuacion, 0));
-    const bool dificultad = almacen.escribir(ajustes::Dificultad, almacen.leer(ajustes::Dificultad, 1));
-    return puntuacion && dificultad;
-}
-
-void VentanaOpciones::escribirSeleccion() {
-    // Per unit is stored as a true byte, all bits set.
-    almacen_.escribir(ajustes::Puntuacion, marcada(PorUnidad) ? "255" : "0");
-    for (int nivel = 1; nivel <= 3; ++nivel)
-        if (marcada(Facil + nivel - 1)) {
-            almacen_.escribir(ajustes::Dificultad, std::to_string(nivel));
-            break;
-        }
+void mostrarOpciones(HWND dueno, vista::Opciones& flujo) {
+    VentanaOpciones ventana(flujo);
+    ventana.ejecutar(dueno);
 }
 
 void mostrarOpciones(HWND dueno, ajustes::Almacen& almacen, Pantalla& pantalla,
                      const std::function<void()>& alConfirmar) {
-    VentanaOpciones ventana(almacen, pantalla, alConfirmar);
-    ventana.ejecutar(dueno);
+    vista::Opciones flujo(almacen, pantalla, alConfirmar);
+    mostrarOpciones(dueno, flujo);
 }
 
 }  // namespace quindor::win

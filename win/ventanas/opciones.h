@@ -1,24 +1,26 @@
 // The options dialog: scoring type and the computer's level of play.
 //
-// It reads both settings when it opens and writes them only when accepted.
-// Accepting after the player touched any option first asks, because the new
-// settings end the current game; answering Cancel there drops the choices.
-// The dialog does not end the game itself: it reports the confirmed change to
-// its owner, who does. Every opening builds a fresh dialog, so it always
-// starts from the store.
+// The controls only: reading the store, the question before a change, the
+// probe write, the owner's callback and what is written are the board
+// layer's options flow (vista/opciones.h), which the dialog feeds with its
+// buttons. Every opening builds a fresh dialog, so it always starts from the
+// store.
 #pragma once
 
 #include <windows.h>
 
-#include <array>
 #include <functional>
+#include <memory>
 
-#include "engine/ajustes.h"
+#include "vista/opciones.h"
 #include "win/ventanas/dialogo.h"
 
 namespace quindor {
 class Pantalla;
+namespace ajustes {
+class Almacen;
 }
+}  // namespace quindor
 
 namespace quindor::win {
 
@@ -34,35 +36,33 @@ public:
     static constexpr int PorDecena = 1;
     static constexpr int Facil = 2;
 
-    // The question before a change and the store's refusal are asked on
-    // pantalla. alConfirmar runs while the dialog is still open, once a
-    // change was confirmed and the store took a probe write, just before the
-    // new settings are written; it is where the owner ends the game.
+    // Builds the dialog on flujo, which must outlive it, in the stored
+    // language with the stored settings selected. Nothing is written until
+    // the player accepts.
+    explicit VentanaOpciones(vista::Opciones& flujo);
+    // The same on a flow of its own (see vista::Opciones for the arguments).
     VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, std::function<void()> alConfirmar);
 
 private:
+    // On propio when given, else on *flujo.
+    VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo);
     void crear() override;
     void comando(int id, int aviso) override;
     void cargar();
     void seleccionar(int indice);
     bool marcada(int indice) const;
-    void aceptar();
-    void escribirSeleccion();
-    // Writes both settings back as the store holds them; false when the
-    // store did not take them.
-    bool reescribirGuardados();
+    // The option buttons as the flow reads them.
+    vista::EleccionOpciones eleccion() const;
 
-    ajustes::Almacen& almacen_;
-    Pantalla& pantalla_;
-    std::function<void()> alConfirmar_;
-    // True while cargar() sets the option buttons from code.
-    bool cargando_ = false;
-    // True once the player has clicked any option button since opening.
-    bool cambiado_ = false;
+    std::unique_ptr<vista::Opciones> propio_;  // the flow, when the dialog made it
+    vista::Opciones& flujo_;
 };
 
-// Opens a fresh options dialog modally over dueno and returns once it is
-// closed; the caller repaints the board.
+// Opens a fresh options dialog on flujo modally over dueno and returns once
+// it is closed; the caller repaints the board. The main window's command
+// passes this to vista::ordenOpciones.
+void mostrarOpciones(HWND dueno, vista::Opciones& flujo);
+// The same on a flow of its own (see vista::Opciones for the arguments).
 void mostrarOpciones(HWND dueno, ajustes::Almacen& almacen, Pantalla& pantalla,
                      const std::function<void()>& alConfirmar);
 

@@ -1,0 +1,65 @@
+// The little of UI Automation that the board uses beside Active
+// Accessibility: the notification that asks a screen reader to speak a text
+// (how Narrator is told what the computer did), with the provider it has to
+// be raised on. Everything of uiautomationcore is looked up at run time: it
+// is missing from Windows before 10 (1709) for the notification, from Wine 8
+// altogether for it, and MinGW-w64 has neither its import library nor the
+// notification's declaration.
+#pragma once
+
+#include <windows.h>
+
+#include <oleauto.h>
+#include <uiautomationcore.h>
+
+#include <functional>
+#include <string>
+
+#include "win/com.h"
+
+namespace quindor::win::uia {
+
+// UiaRaiseNotificationEvent(provider, NotificationKind, NotificationProcessing,
+// displayString, activityId); the two enumerations passed as their values.
+using Avisar = HRESULT(WINAPI*)(IRawElementProviderSimple* proveedor, int tipo, int proceso, BSTR texto,
+                                BSTR actividad);
+// NotificationKind_ActionCompleted: a move was made.
+inline constexpr int TipoAccionCompletada = 2;
+// NotificationProcessing_All: spoken after what is being spoken, none dropped.
+inline constexpr int ProcesarTodos = 2;
+
+// The system's UiaRaiseNotificationEvent, or null where it has none.
+Avisar avisarDelSistema();
+
+// A provider that stands for a window in UI Automation only as far as a
+// notification needs: the window's own host provider underneath, and the
+// name given (read at each question). Server side, COM threading. Made with
+// crear(); desconectar() before the window or what the name reads goes.
+class ProveedorVentana final : public IRawElementProviderSimple {
+public:
+    static ComPtr<ProveedorVentana> crear(HWND ventana, std::function<std::wstring()> nombre);
+    ProveedorVentana(const ProveedorVentana&) = delete;
+    ProveedorVentana& operator=(const ProveedorVentana&) = delete;
+
+    // Tells UI Automation to drop what it holds of this provider (where the
+    // system can); every call answers as disconnected from then on.
+    void desconectar();
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** objeto) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* opciones) override;
+    HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID patron, IUnknown** proveedor) override;
+    HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID propiedad, VARIANT* valor) override;
+    HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** anfitrion) override;
+
+private:
+    ProveedorVentana(HWND ventana, std::function<std::wstring()> nombre);
+    ~ProveedorVentana() = default;
+
+    LONG cuenta_ = 1;
+    HWND ventana_;
+    std::function<std::wstring()> nombre_;
+};
+
+}  // namespace quindor::win::uia

@@ -35,8 +35,9 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quindor.rc PROPERTIES
 
 add_executable(quindor WIN32 ${PROJECT_SOURCE_DIR}/app/main_win.cpp ${CMAKE_CURRENT_BINARY_DIR}/quindor.rc)
 target_link_libraries(quindor PRIVATE quindor_win)
-# wWinMain, a GUI program, one file that runs from any folder.
-target_link_options(quindor PRIVATE -municode -mwindows -static)
+# wWinMain, a GUI program, one file that runs from any folder; stripped in
+# Release, where nobody reads its symbols.
+target_link_options(quindor PRIVATE -municode -mwindows -static $<$<CONFIG:Release>:-s>)
 set_target_properties(quindor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # ctest reaches a test folder only through folders that enable testing; the

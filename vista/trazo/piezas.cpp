@@ -5,30 +5,14 @@
 #include <cmath>
 #include <utility>
 
+#include "vista/arte/pinturas.h"
+
 namespace quindor::vista::trazo {
 namespace {
 
-// Pip places on a face, in reading order: top row, centre, bottom row.
-enum Lugar { ArribaIzq, ArribaMedio, ArribaDer, Centro, AbajoIzq, AbajoMedio, AbajoDer };
-
-constexpr unsigned bit(Lugar l) { return 1u << l; }
-
-// Which places carry a pip for each value.
-constexpr std::array<unsigned, 7> Pips{
-    0u,
-    bit(Centro),
-    bit(ArribaDer) | bit(AbajoIzq),
-    bit(ArribaDer) | bit(Centro) | bit(AbajoIzq),
-    bit(ArribaIzq) | bit(ArribaDer) | bit(AbajoIzq) | bit(AbajoDer),
-    bit(ArribaIzq) | bit(ArribaDer) | bit(Centro) | bit(AbajoIzq) | bit(AbajoDer),
-    bit(ArribaIzq) | bit(ArribaMedio) | bit(ArribaDer) | bit(AbajoIzq) | bit(AbajoMedio) |
-        bit(AbajoDer),
-};
-
-// Column and row (0, 1, 2) of each place.
-constexpr std::array<std::pair<int, int>, 7> Rejilla{{
-    {0, 0}, {1, 0}, {2, 0}, {1, 1}, {0, 2}, {1, 2}, {2, 2},
-}};
+// The pips' places are the board pictures' own table (vista/arte).
+using arte::Pips;
+using arte::Rejilla;
 
 // Calls f(dx, dy) with each pip's offset from the face's middle, in steps.
 template <class F>

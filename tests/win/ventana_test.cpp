@@ -5,96 +5,15 @@
 #include <windows.h>
 
 #include <array>
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "modal.h"
-
-#include "engine/juego.h"
-#include "testing/mesa.h"
-#include "win/escala.h"
-#include "win/pantalla_win.h"
-#include "win/sesion_win.h"
-
-namespace prueba_win = quindor::win::prueba;
+#include "ventana.h"
 
 namespace {
 
 using namespace quindor;
+using namespace prueba_ventana;
 using win::VentanaPrincipal;
-
-using prueba_win::Contestador;
-using prueba_win::texto;
-using prueba_win::textoDe;
-
-// The message text of a MessageBox.
-std::string textoCaja(HWND caja) { return textoDe(caja, 0xFFFF); }
-
-struct VentanaWin : ::testing::Test {
-    ajustes::AlmacenMemoria almacen;
-    AzarGuion azar;
-    std::unique_ptr<win::SesionWin> sesion;
-    Juego* juego = nullptr;
-    VentanaPrincipal* v = nullptr;
-
-    void abrir(const std::vector<prueba::Par>& jugador = prueba::JugadorSinDobles,
-               const std::vector<prueba::Par>& com = prueba::ComConSeisDoble) {
-        prueba::guion(azar, jugador, com);
-        sesion = std::make_unique<win::SesionWin>(almacen, azar);
-        juego = &sesion->juego();
-        v = &sesion->ventana();
-        v->cargar();
-        // Not shown: messages reach a hidden window alike, and Wine with no
-        // window manager waits two seconds to take a shown window down.
-    }
-    void TearDown() override {
-        ReleaseCapture();
-        sesion.reset();
-    }
-
-    // The position of the drag test: ends 1 and 4; the player holds 2-4,
-    // 0-0 and 3-3, the computer 1-5, 5-6 and 0-6.
-    void posicion() {
-        prueba::ponerExtremos(*juego, 1, 4);
-        prueba::ponerMano(*juego, {{2, 4}, {0, 0}, {3, 3}});
-        prueba::ponerManoCom(*juego, {{1, 5}, {5, 6}, {0, 6}});
-        v->refrescar();
-    }
-
-    // A board point in logical pixels, as the device pixel a mouse sends.
-    LPARAM en(int x, int y) const {
-        const UINT dpi = v->dpi();
-        return MAKELPARAM(win::escalar(x, dpi), win::escalar(y, dpi));
-    }
-    POINT centro(int s) const {
-        const Slot& j = juego->estado().linea.Jugada[s];
-        return {j.Left + 10, j.Top + 10};
-    }
-    void presionar(POINT p) { SendMessageW(v->tablero(), WM_LBUTTONDOWN, MK_LBUTTON, en(p.x, p.y)); }
-    void mover(POINT p) { SendMessageW(v->tablero(), WM_MOUSEMOVE, MK_LBUTTON, en(p.x, p.y)); }
-    void soltar(POINT p) { SendMessageW(v->tablero(), WM_LBUTTONUP, 0, en(p.x, p.y)); }
-    void tecla(WPARAM vk) { SendMessageW(v->tablero(), WM_KEYDOWN, vk, 0); }
-
-    // Runs the message loop until listo() holds; false when it never does.
-    bool esperar(const std::function<bool()>& listo) {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!listo()) {
-            if (std::chrono::steady_clock::now() > fin) return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-            MSG m;
-            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&m);
-                DispatchMessageW(&m);
-            }
-        }
-        return true;
-    }
-    int manoCom() const { return cuantas(juego->estado().Mano_Com); }
-    int mano() const { return cuantas(juego->estado().Mano); }
-    HCURSOR espera() const { return LoadCursorW(nullptr, IDC_WAIT); }
-};
 
 TEST_F(VentanaWin, DragFeedbackRefusedDropLayAndHandOff) {
     abrir();
@@ -194,36 +113,6 @@ TEST_F(VentanaWin, KeysSelectAndLayAndTabGoesToTheButton) {
         EXPECT_TRUE(v->traducir(m));
         EXPECT_EQ(GetFocus(), esperado);
     }
-}
-
-TEST_F(VentanaWin, TheCloseQuestionHoldsTheHandOffBackAndNoKeepsTheGame) {
-    abrir();
-    posicion();
-    presionar({38, 249});
-    soltar(centro(buscarLibres(juego->estado().linea, Lado::Derecho)->interior));
-    ASSERT_TRUE(juego->estado().Timer1Activo);
-
-    std::string visto;
-    int comDurante = -1;
-    bool pendienteDurante = false;
-    {
-        Contestador contestador({[&](HWND caja) {
-            visto = textoCaja(caja);
-            // A hand-off tick falls while the question is open.
-            SendMessageW(v->hwnd(), WM_TIMER, win::PantallaWin::IdTimer1, 0);
-            comDurante = manoCom();
-            pendienteDurante = juego->estado().Timer1Activo;
-            prueba_win::pulsar(caja, IDNO);
-        }});
-        SendMessageW(v->hwnd(), WM_CLOSE, 0, 0);
-        EXPECT_TRUE(contestador.completo());
-    }
-    EXPECT_EQ(visto, "¿Salir de Quindor para Windows?");
-    EXPECT_EQ(comDurante, 3);  // the computer did not move under the question
-    EXPECT_TRUE(pendienteDurante);
-    EXPECT_TRUE(IsWindow(v->hwnd()));
-    EXPECT_FALSE(juego->estado().Timer1Activo);  // the held reply was played on No
-    EXPECT_EQ(manoCom(), 2);
 }
 
 // Holds Ctrl down in this thread's key state, as the accelerators read it.

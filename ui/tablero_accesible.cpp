@@ -17,10 +17,10 @@ namespace accesible {
 
 namespace {
 
-// The state kept per board: how far the game's record has been told, the
-// last announcement, the names last sent for the fixed items, the tiles last
-// in the hand with their descriptions, and the item the focus was last sent
-// to. A child of the board, found by its name.
+// The state kept per board: the narrator (how far the game's record has been
+// told, the last announcement), the names last sent for the fixed items, the
+// tiles last in the hand with their descriptions, and the item the focus was
+// last sent to. A child of the board, found by its name.
 const QString NombreRelato = QStringLiteral("quindor-relato-accesible");
 
 class Relato : public QObject {

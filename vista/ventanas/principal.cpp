@@ -1,0 +1,70 @@
+#include "vista/ventanas/principal.h"
+
+#include "engine/juego.h"
+#include "engine/textos.h"
+#include "vista/disposicion.h"
+#include "vista/tablero.h"
+#include "vista/texto.h"
+
+namespace quindor::vista::ventanas {
+
+Ventana principal(const Juego& juego) {
+    const Estado& e = juego.estado();
+    const bool ingles = juego.ingles();
+    Ventana v{"Form1", std::string(textos::Titulo.en_idioma(ingles)), {0, 0, AnchoTablero, AltoTablero}, true, false,
+              false, false, {}};
+
+    Control boton;
+    boton.clase = Clase::Boton;
+    boton.id = "Command1(1)";
+    boton.lugar = LugarBoton;
+    boton.texto = e.Boton;
+    boton.letra = {Familia::Arial, 8.25, true};
+    boton.accion = Accion::Pedir;
+    v.controles.push_back(boton);
+
+    const std::string_view flechas[2] = {textos::FlechaDerecha, textos::FlechaIzquierda};
+    // The arrows' captions say nothing to a screen reader: their names say
+    // what they do.
+    const textos::Par nombres[2] = {textos::MueveDerecha, textos::MueveIzquierda};
+    for (int i = 0; i < 2; ++i) {
+        Control f;
+        f.clase = Clase::Boton;
+        f.id = "Command3(" + std::to_string(i) + ")";
+        f.lugar = LugarFlecha[i];
+        f.texto = std::string(flechas[i]);
+        f.letra = {Familia::MsSans, 8.25, false};
+        f.accion = i == 0 ? Accion::FlechaDerecha : Accion::FlechaIzquierda;
+        f.visible = e.linea.Command3[static_cast<std::size_t>(i)];
+        f.nombreAccesible = std::string(nombres[i].en_idioma(ingles));
+        v.controles.push_back(f);
+    }
+
+    const Letra negrita{Familia::Arial, 9, true};
+    auto etiqueta = [&](std::string id, Rect lugar, std::string_view texto, Alinear a, colores::Color color) {
+        Control c;
+        c.id = std::move(id);
+        c.lugar = lugar;
+        c.texto = std::string(texto);
+        c.letra = negrita;
+        c.alinear = a;
+        c.arriba = false;
+        c.color = color;
+        return c;
+    };
+    v.controles.push_back(etiqueta("Label3(0)", LugarNombreP1, textos::TotalP1, Alinear::Izquierda, colores::Azul));
+    v.controles.push_back(etiqueta("Label3(1)", LugarNombreCom, textos::TotalCom, Alinear::Izquierda, colores::Azul));
+    // "P1:" and "Com:" beside a number read as nothing: each total is named
+    // with whose it is.
+    const textos::Par duenos[2] = {textos::TotalJugador, textos::TotalComNombre};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& total = e.hoja.Label4[static_cast<std::size_t>(i)];
+        Control t = etiqueta("Label4(" + std::to_string(i) + ")", LugarTotal[i], total, Alinear::Derecha,
+                             colores::RojoOscuro);
+        t.nombreAccesible = llenar(duenos[i].en_idioma(ingles), {total});
+        v.controles.push_back(t);
+    }
+    return v;
+}
+
+}  // namespace quindor::vista::ventanas

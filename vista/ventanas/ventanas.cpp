@@ -1,0 +1,272 @@
+#include "vista/ventanas/ventanas.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/hoja.h"
+#include "engine/textos.h"
+#include "vista/trazo/adornos.h"
+#include "vista/trazo/iconos.h"
+
+namespace quindor::vista::ventanas {
+
+namespace {
+
+using colores::Azul;
+using colores::Negro;
+using colores::RojoOscuro;
+using colores::VerdeVeredicto;
+
+constexpr Letra Boton{Familia::Arial, 8.25, true};
+constexpr Letra Negrita9{Familia::Arial, 9, true};
+
+Control etiqueta(std::string id, Rect lugar, std::string_view texto, Letra letra, Alinear alinear,
+                 std::optional<colores::Color> color) {
+    Control c;
+    c.clase = Clase::Etiqueta;
+    c.id = std::move(id);
+    c.lugar = lugar;
+    c.texto = std::string(texto);
+    c.letra = letra;
+    c.alinear = alinear;
+    c.color = color;
+    return c;
+}
+
+Control boton(std::string id, Rect lugar, std::string_view texto, Accion accion, bool predeterminado) {
+    Control c;
+    c.clase = Clase::Boton;
+    c.id = std::move(id);
+    c.lugar = lugar;
+    c.texto = std::string(texto);
+    c.letra = Boton;
+    c.accion = accion;
+    c.predeterminado = predeterminado;
+    return c;
+}
+
+Control dibujo(std::string id, Rect lugar, Dibujo d) {
+    Control c;
+    c.clase = Clase::Dibujo;
+    c.id = std::move(id);
+    c.lugar = lugar;
+    c.dibujo = d;
+    return c;
+}
+
+Control raya(std::string id, Rect lugar, int dentro, bool visible = true) {
+    Control c;
+    c.clase = Clase::Raya;
+    c.id = std::move(id);
+    c.lugar = lugar;
+    c.dentro = dentro;
+    c.visible = visible;
+    return c;
+}
+
+// Line breaks as "\n" whatever the text table holds (its English credits
+// are joined by bare carriage returns).
+std::string saltos(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r') {
+            r += '\n';
+            if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+Ventana aviso(std::string_view que, std::string_view titulo, bool ingles) {
+    Ventana v{"Form5", std::string(titulo), {214, 174, 181, 100}, false, true, true, true, {}};
+    // The bubble first, so the text lies over it.
+    v.controles.push_back(dibujo("Burbuja", {32, 8, trazo::AnchoBurbuja, trazo::AltoBurbuja}, Dibujo::Burbuja));
+    v.controles.push_back(dibujo("Computadora", {8, 56, trazo::TamCaja, trazo::TamCaja}, Dibujo::Computadora));
+    v.controles.push_back(etiqueta("Label1", {40, 24, 129, 25}, que, Negrita9, Alinear::Centro, Negro));
+    v.controles.push_back(boton("Command1", {96, 64, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
+    return v;
+}
+
+Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo, bool ingles) {
+    // Keeps the system's dialog colour rather than the grey of the others.
+    Ventana v{"Form6", std::string(titulo), {107, 23, 272, 122}, false, true, false, true, {}};
+    // Both faces show the same mood: two smiles for a win, two frowns for a loss.
+    const Dibujo cara = gano ? Dibujo::CaraFeliz : Dibujo::CaraTriste;
+    v.controles.push_back(dibujo("Image1_0", {8, 24, trazo::TamCaja, trazo::TamCaja}, cara));
+    v.controles.push_back(dibujo("Image1_1", {224, 24, trazo::TamCaja, trazo::TamCaja}, cara));
+    // The verdict stays green whichever way the game went.
+    v.controles.push_back(etiqueta("Label1", {48, 29, 169, 25}, (gano ? textos::Gana : textos::Pierde).en_idioma(ingles),
+                                   {Familia::Arial, 15.75, true}, Alinear::Centro, VerdeVeredicto));
+    v.controles.push_back(etiqueta("Label2", {8, 56, 249, 17}, marcador, {Familia::MsSans, 8.25, true},
+                                   Alinear::Centro, std::nullopt));
+    v.controles.push_back(boton("Command1", {184, 88, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
+    return v;
+}
+
+Ventana hoja(const HojaPuntaje& h, bool ingles) {
+    Ventana v{"Form3", std::string(textos::Puntaje.en_idioma(ingles)), {208, 102, 145, 281}, false, true, true, true, {}};
+    Control marco;
+    marco.clase = Clase::Marco;
+    marco.id = "Marco";
+    marco.lugar = {8, 8, 129, 225};
+    v.controles.push_back(marco);
+    const int m = 0;  // everything else on the sheet sits in the frame
+    auto enMarco = [m](Control c) {
+        c.dentro = m;
+        return c;
+    };
+    v.controles.push_back(enMarco(etiqueta("CabezaP1", {8, 24, 57, 17}, textos::CabezaP1, Negrita9, Alinear::Centro, Azul)));
+    v.controles.push_back(enMarco(etiqueta("CabezaCom", {64, 24, 57, 17}, textos::CabezaCom, Negrita9, Alinear::Centro, Azul)));
+    v.controles.push_back(raya("Raya0", {8, 40, 113, 1}, m));   // under the heads
+    v.controles.push_back(raya("Raya1", {64, 16, 1, 201}, m));  // between the columns
+    for (int i = 0; i < HojaPuntaje::Filas; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string n = std::to_string(i);
+        Control a = enMarco(etiqueta("Label1_" + n, {16, 48 + 16 * i, 41, 17}, h.Label1[k], Negrita9, Alinear::Centro,
+                                     RojoOscuro));
+        Control b = enMarco(etiqueta("Label2_" + n, {72, 48 + 16 * i, 41, 17}, h.Label2[k], Negrita9, Alinear::Centro,
+                                     RojoOscuro));
+        a.visible = b.visible = h.filaVisible[k];
+        v.controles.push_back(a);
+        v.controles.push_back(b);
+    }
+    // After the rows, so they lie over the figures they strike through: two
+    // pixels thick, on the row's middle line y = 56 + 16i.
+    for (int i = 0; i < HojaPuntaje::Filas - 1; ++i) {
+        const bool tachada = h.tachada[static_cast<std::size_t>(i)];
+        const std::string n = std::to_string(i);
+        v.controles.push_back(raya("Line3_" + n, {24, 55 + 16 * i, 25, 2}, m, tachada));
+        v.controles.push_back(raya("Line4_" + n, {80, 55 + 16 * i, 25, 2}, m, tachada));
+    }
+    v.controles.push_back(boton("Command1", {8, 248, 129, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
+    return v;
+}
+
+Ventana acerca(bool ingles) {
+    Ventana v{"Form2", std::string(textos::AcercaTitulo.en_idioma(ingles)), {0, 0, 260, 172}, true, false, false, true, {}};
+    v.controles.push_back(dibujo("Image1", {8, 16, trazo::TamIcono, trazo::TamIcono}, Dibujo::Icono));
+    v.controles.push_back(etiqueta("Label1(0)", {46, 16, 193, 25}, textos::Titulo.en_idioma(ingles),
+                                   {Familia::Times, 14.25, true}, Alinear::Derecha, RojoOscuro));
+    v.controles.push_back(etiqueta("Label1(1)", {48, 40, 193, 17}, textos::Version.en_idioma(ingles),
+                                   {Familia::Times, 9.75, true}, Alinear::Derecha, RojoOscuro));
+    v.controles.push_back(etiqueta("Label2", {0, 64, 257, 41}, saltos(textos::Creditos.en_idioma(ingles)),
+                                   {Familia::MsSans, 8.25, false}, Alinear::Centro, std::nullopt));
+    v.controles.push_back(dibujo("Picture2", {8, 120, trazo::AnchoLogo, trazo::AltoLogo}, Dibujo::Logo));
+    v.controles.push_back(etiqueta("Label3(1)", {9, 152, 105, 17}, textos::Web, {Familia::Arial, 8.25, false},
+                                   Alinear::Izquierda, RojoOscuro));
+    v.controles.push_back(boton("Command1", {176, 140, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
+    return v;
+}
+
+Ventana opciones(const EleccionOpciones& e, bool ingles) {
+    Ventana v{"Form4", std::string(textos::Opciones.en_idioma(ingles)), {152, 102, 243, 211}, false, false, false, false, {}};
+    auto grupo = [&](std::string id, Rect lugar, const textos::Par& texto) {
+        Control g;
+        g.clase = Clase::Grupo;
+        g.id = std::move(id);
+        g.lugar = lugar;
+        g.texto = std::string(texto.en_idioma(ingles));
+        g.letra = Negrita9;
+        v.controles.push_back(g);
+        return static_cast<int>(v.controles.size()) - 1;
+    };
+    const int frame1 = grupo("Frame1", {8, 8, 225, 65}, textos::TipoPuntuacion);
+    const int frame2 = grupo("Frame2", {8, 80, 225, 81}, textos::NivelDificultad);
+    struct Fila {
+        int grupo;
+        const textos::Par& texto;
+        int y;
+    };
+    const std::array<Fila, NumOpciones> filas{{
+        {frame1, textos::PorUnidad, 24},
+        {frame1, textos::PorDecena, 40},
+        {frame2, textos::Facil, 24},
+        {frame2, textos::Medio, 40},
+        {frame2, textos::Dificil, 56},
+    }};
+    const BotonesOpciones marcados = botonesDe(e);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        Control o;
+        o.clase = Clase::Opcion;
+        o.id = "Option1(" + std::to_string(i) + ")";
+        // 13 pixels high, 16 apart: neighbouring buttons never share a pixel
+        // of hit area.
+        o.lugar = {16, filas[i].y, 97, 13};
+        o.texto = std::string(filas[i].texto.en_idioma(ingles));
+        o.dentro = filas[i].grupo;
+        o.marcado = marcados[i];
+        v.controles.push_back(o);
+    }
+    v.controles.push_back(boton("Command1(0)", {80, 176, 73, 25}, textos::Cancelar.en_idioma(ingles), Accion::Cancelar, false));
+    v.controles.push_back(boton("Command1(1)", {160, 176, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
+    return v;
+}
+
+BotonesOpciones botonesDe(const EleccionOpciones& e) {
+    // The designed selection, per tenth and easy, which the choice overrides.
+    BotonesOpciones b{};
+    seleccionar(b, PorDecena);
+    seleccionar(b, Facil);
+    if (e.porUnidad) seleccionar(b, PorUnidad);
+    if (e.nivel >= 1 && e.nivel <= 3) seleccionar(b, Facil + e.nivel - 1);
+    return b;
+}
+
+EleccionOpciones eleccionDe(const BotonesOpciones& b) {
+    EleccionOpciones e;
+    e.porUnidad = b[PorUnidad];
+    for (int nivel = 1; nivel <= 3; ++nivel)
+        if (b[static_cast<std::size_t>(Facil + nivel - 1)]) e.nivel = nivel;
+    return e;
+}
+
+void seleccionar(BotonesOpciones& b, int i) {
+    if (i < 0 || i >= NumOpciones) return;
+    const int primero = i < Facil ? PorUnidad : Facil;
+    const int ultimo = i < Facil ? PorDecena : NumOpciones - 1;
+    for (int k = primero; k <= ultimo; ++k) b[static_cast<std::size_t>(k)] = k == i;
+}
+
+// ---- descripcion.h
+
+int Letra::pixeles() const { return static_cast<int>(std::lround(puntos * 96.0 / 72.0)); }
+
+const Control* Ventana::buscar(std::string_view nombre) const {
+    for (const Control& c : controles)
+        if (c.id == nombre) return &c;
+    return nullptr;
+}
+
+Rect Ventana::enVentana(const Control& c) const {
+    Rect r = c.lugar;
+    for (int p = c.dentro; p >= 0 && p < static_cast<int>(controles.size());
+         p = controles[static_cast<std::size_t>(p)].dentro) {
+        r.x += controles[static_cast<std::size_t>(p)].lugar.x;
+        r.y += controles[static_cast<std::size_t>(p)].lugar.y;
+    }
+    return r;
+}
+
+Rect ensanchar(Rect r, int anchoTexto, Alinear alinear, int anchoVentana) {
+    const int falta = anchoTexto - r.ancho;
+    if (falta <= 0) return r;
+    int izq = r.x, der = r.x + r.ancho;  // der one past the last pixel
+    switch (alinear) {
+    case Alinear::Derecha: izq -= falta; break;
+    case Alinear::Centro:
+        izq -= falta / 2;
+        der += falta - falta / 2;
+        break;
+    case Alinear::Izquierda: der += falta; break;
+    }
+    if (izq < 0) izq = 0;
+    if (der > anchoVentana) der = anchoVentana;
+    return {izq, r.y, der - izq, r.alto};
+}
+
+}  // namespace quindor::vista::ventanas

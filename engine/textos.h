@@ -87,6 +87,10 @@ inline constexpr Par Creditos{
     "Created by the Quindor team\rComments and suggestions: hello@quindor.example\rMade at home, 2026"};
 inline constexpr std::string_view Web = "https://quindor.example";
 
+// The browser: a page cannot close its tab, so leaving the game leaves this.
+inline constexpr Par Terminado{"Quindor terminó. Gracias por jugar.", "Quindor has ended. Thanks for playing."};
+inline constexpr Par JugarOtraVez{"Jugar otra vez", "Play again"};
+
 // Keyboard play and the screen reader. %1 is filled in by the caller.
 inline constexpr Par Tablero{"Tablero", "Board"};
 inline constexpr Par ExtremoIzquierdo{"extremo izquierdo %1", "left end %1"};

@@ -115,8 +115,8 @@ Ventana hoja(const HojaPuntaje& h, bool ingles) {
     marco.id = "Marco";
     marco.lugar = {8, 8, 129, 225};
     v.controles.push_back(marco);
-    const int m = 0;  // everything else on the sheet sits in the frame
-    auto enMarco = [m](Control c) {
+    constexpr int m = 0;  // everything else on the sheet sits in the frame
+    auto enMarco = [](Control c) {
         c.dentro = m;
         return c;
     };

@@ -1,0 +1,22 @@
+// The layer's descriptions as JSON, for the page's script to build its HTML
+// from. Translation only: every field is the description's own.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vista/ventanas/cajas.h"
+#include "vista/ventanas/descripcion.h"
+#include "vista/ventanas/menus.h"
+
+namespace quindor::web {
+
+// A JSON string literal, quotes included.
+std::string cadena(std::string_view s);
+
+std::string json(const vista::ventanas::Ventana& v);
+std::string json(const vista::ventanas::DescripcionCaja& c);
+std::string json(const std::vector<vista::ventanas::Menu>& barra);
+
+}  // namespace quindor::web

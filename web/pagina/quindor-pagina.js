@@ -1,0 +1,687 @@
+// The page's half of the browser front-end. It only translates: the
+// program (quindor.js, quindor.wasm) describes every picture, window, menu,
+// text and place, and this script builds HTML from those descriptions, copies
+// pixels to the screen and reports the player's input back. No rule, text or
+// layout of the game is written here.
+//
+// One rule binds everything below: while the program waits for a window the
+// player must close (asyncify has it suspended), nothing may call into it.
+// The open dialog is modal, so the rest of the page takes no input; a timer
+// tick that falls meanwhile is kept and delivered once the call returns.
+(function () {
+  "use strict";
+  const ANCHO = 623, ALTO = 308;  // the board's logical size, as drawn by the program
+  const $ = (id) => document.getElementById(id);
+
+  const FAMILIAS = {
+    arial: 'Arial, "Liberation Sans", sans-serif',
+    times: '"Times New Roman", "Liberation Serif", serif',
+    mssans: '"MS Sans Serif", "Liberation Sans", sans-serif',
+  };
+  const fuente = (c) => (c.negrita ? "bold " : "") + c.px + "px " + FAMILIAS[c.familia];
+  const css = (n) => n + "px";
+
+  let pausado = false;        // a call into the program is suspended under a window
+  let tickPendiente = false;  // the hand-off fell while it was
+  let escalaPendiente = false;
+  let porTabulador = false;   // the next focus on the board came by Tab
+  let k = 1;                  // CSS pixels per logical pixel: below 1 on a narrow screen
+  let icono = null, espera = false;
+  let descripcionPrincipal = null, textoMenus = "";
+  const imagenes = new Map();
+  const cursores = new Map();
+
+  // ---- calling the program
+
+  function llamar(nombre, ...args) {
+    if (pausado || !Module.calledRun) return false;
+    let p;
+    try {
+      p = Module.ccall(nombre, "number", args.map(() => "number"), args, { async: true });
+    } catch (e) {
+      console.error(e);
+      return false;
+    }
+    if (pausado) {
+      p.catch((e) => console.error(e)).finally(() => {
+        pausado = false;
+        if (escalaPendiente) { escalaPendiente = false; llamar("qw_escala_cambio"); }
+        if (tickPendiente) { tickPendiente = false; llamar("qw_relevo"); }
+      });
+    }
+    return true;
+  }
+  function preguntar(nombre, tipo, arg) {  // a synchronous question that reaches no game state
+    return Module.ccall(nombre, "number", [tipo], [arg]);
+  }
+
+  // ---- size and scale
+
+  function ajustar() {
+    const disponible = Math.max(120, document.documentElement.clientWidth);
+    k = Math.min(1, disponible / ANCHO);
+    const cliente = $("cliente");
+    cliente.style.width = css(ANCHO);
+    cliente.style.height = css(ALTO);
+    cliente.style.transform = k < 1 ? "scale(" + k + ")" : "";
+    $("marco").style.width = css(Math.floor(ANCHO * k));
+    $("marco").style.height = css(Math.floor(ALTO * k));
+  }
+  function alCambiarEscala() {
+    ajustar();
+    if (pausado) escalaPendiente = true;
+    else llamar("qw_escala_cambio");
+  }
+  let dprVigilado = 0;
+  function vigilarDpr() {
+    dprVigilado = window.devicePixelRatio;
+    const m = window.matchMedia("(resolution: " + dprVigilado + "dppx)");
+    m.addEventListener("change", () => { alCambiarEscala(); vigilarDpr(); }, { once: true });
+  }
+
+  function puntoLogico(e) {
+    const r = $("mano").getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * ANCHO / r.width), Math.floor((e.clientY - r.top) * ALTO / r.height)];
+  }
+
+  function lienzoDe(px, w, h) {
+    const c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(px), w, h), 0, 0);
+    return c;
+  }
+
+  // ---- the main window
+
+  function aplicarControl(el, c) {
+    el.hidden = !c.visible;
+    if (el.tagName === "BUTTON") {
+      if (el.textContent !== c.texto) el.textContent = c.texto;
+    } else if (el.firstChild ? el.firstChild.textContent !== c.texto : c.texto !== "") {
+      el.textContent = c.texto;
+    }
+    if (c.nombre) el.setAttribute("aria-label", c.nombre);
+    else el.removeAttribute("aria-label");
+  }
+
+  function colocar(el, lugar, desplazar) {
+    const d = desplazar || 0;
+    el.style.left = css(lugar[0] - d);
+    el.style.top = css(lugar[1] - d);
+    el.style.width = css(lugar[2]);
+    el.style.height = css(lugar[3]);
+  }
+
+  function etiqueta(c) {
+    const el = document.createElement("div");
+    el.className = "control etiqueta " + (c.arriba ? "arriba" : "medio");
+    el.style.justifyContent = { left: "flex-start", center: "center", right: "flex-end" }[c.alinear];
+    el.style.textAlign = c.alinear;
+    el.style.font = fuente(c);
+    if (c.color) el.style.color = c.color;
+    return el;
+  }
+
+  function construirPrincipal(desc) {
+    const cont = $("controles");
+    cont.textContent = "";
+    for (const c of desc.controles) {
+      let el;
+      if (c.clase === "boton") {
+        el = document.createElement("button");
+        el.type = "button";
+        el.className = "control";
+        el.style.font = fuente(c);
+        const accion = c.accion;
+        el.addEventListener("pointerdown", () => { if (!pausado) llamar("qw_presion_en_boton"); });
+        el.addEventListener("click", () => {
+          if (accion === "pedir") llamar("qw_boton");
+          else if (accion === "flecha0") llamar("qw_flecha", 0);
+          else if (accion === "flecha1") llamar("qw_flecha", 1);
+        });
+        el.addEventListener("keydown", (e) => {
+          if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || pausado) return;
+          if (e.key !== "PageUp" && e.key !== "PageDown") return;
+          e.preventDefault();
+          llamar("qw_tecla_en_boton", preguntar("qw_tecla_de", "string", e.key));
+        });
+      } else {
+        el = etiqueta(c);
+      }
+      el.dataset.id = c.id;
+      colocar(el, c.lugar);
+      aplicarControl(el, c);
+      cont.appendChild(el);
+    }
+  }
+
+  function ventanaPrincipal(desc, menus, ingles) {
+    document.title = desc.titulo;
+    document.documentElement.lang = ingles ? "en" : "es";
+    const forma = JSON.stringify(desc.controles.map((c) => [c.id, c.lugar, c.clase]));
+    if (forma !== descripcionPrincipal) {
+      construirPrincipal(desc);
+      descripcionPrincipal = forma;
+    } else {
+      const cont = $("controles");
+      desc.controles.forEach((c, i) => {
+        const el = cont.children[i];
+        // A control that leaves the screen with the focus hands it to the board.
+        if (!c.visible && document.activeElement === el) $("mano").focus();
+        aplicarControl(el, c);
+      });
+    }
+    const t = JSON.stringify(menus);
+    if (t !== textoMenus) {
+      textoMenus = t;
+      construirMenus(menus);
+    }
+  }
+
+  function pintar(px, w, h) {
+    const c = $("lienzo");
+    if (c.width !== w || c.height !== h) {
+      c.width = w;
+      c.height = h;
+    }
+    c.style.width = css(ANCHO);
+    c.style.height = css(ALTO);
+    c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(px), w, h), 0, 0);
+  }
+
+  function ponerCursor() {
+    const m = $("mano");
+    if (icono) m.style.cursor = icono;
+    else m.style.cursor = espera ? "wait" : "";
+    document.body.style.cursor = espera ? "wait" : "";
+  }
+
+  function puntero(clave, px, w, h, escala, x, y) {
+    if (!clave) {
+      icono = null;
+    } else {
+      const llave = clave + "@" + escala;
+      if (!cursores.has(llave)) {
+        const url = lienzoDe(px, w, h).toDataURL("image/png");
+        // A picture drawn at the device's scale, shown at its logical size.
+        cursores.set(llave, "-webkit-image-set(url(" + url + ") " + escala + "x) " + x + " " + y + ", default");
+      }
+      icono = cursores.get(llave);
+    }
+    ponerCursor();
+  }
+
+  // ---- the screen reader
+
+  function accesible(a, anuncio) {
+    $("tablero").setAttribute("aria-label", a.tablero);
+    const mano = $("mano");
+    mano.setAttribute("aria-label", a.mano.nombre);
+    const idDe = (it) => (it.tipo === 6 ? "ficha-" + it.indice : "item-" + it.tipo);
+    const nuevos = [];
+    const hijo = (it, rol, padre) => {
+      const el = document.createElement("div");
+      el.id = idDe(it);
+      el.className = "elemento";
+      el.setAttribute("role", rol);
+      el.setAttribute("aria-label", it.nombre);
+      if (it.descripcion) el.setAttribute("aria-description", it.descripcion);
+      colocar(el, it.caja);
+      nuevos.push([padre, el]);
+      return el;
+    };
+    for (const f of a.fichas) hijo(f, "option", mano);
+    // The ends take the focus while a lifted tile picks one: they are
+    // choices of the same list.
+    for (const o of a.otros) hijo(o, o.tipo === 1 || o.tipo === 2 ? "option" : "img", o.tipo === 1 || o.tipo === 2 ? mano : $("otros"));
+    mano.textContent = "";
+    $("otros").textContent = "";
+    for (const par of nuevos) par[0].appendChild(par[1]);
+    const foco = a.foco ? idDe(a.foco) : "";
+    for (const el of mano.children) el.setAttribute("aria-selected", el.id === foco ? "true" : "false");
+    if (foco && $(foco)) mano.setAttribute("aria-activedescendant", foco);
+    else mano.removeAttribute("aria-activedescendant");
+    if (anuncio) {
+      const r = $("anuncio");
+      // Emptied first, so the same sentence twice is still told twice.
+      r.textContent = "";
+      setTimeout(() => { r.textContent = anuncio; }, 30);
+    }
+  }
+
+  // ---- menus
+
+  function conLetra(texto) {  // "&Juego": the letter after "&" is underlined
+    const frag = document.createDocumentFragment();
+    const i = texto.indexOf("&");
+    if (i < 0 || i === texto.length - 1) {
+      frag.append(texto);
+      return [frag, ""];
+    }
+    const u = document.createElement("u");
+    u.textContent = texto[i + 1];
+    frag.append(texto.slice(0, i), u, texto.slice(i + 2));
+    return [frag, texto[i + 1].toLowerCase()];
+  }
+  const sinLetra = (t) => t.replace("&", "");
+
+  let menuAbierto = null;
+  function cerrarMenus() {
+    for (const b of document.querySelectorAll(".menu > button")) b.setAttribute("aria-expanded", "false");
+    for (const d of document.querySelectorAll(".desplegable")) d.hidden = true;
+    menuAbierto = null;
+  }
+  function abrirMenu(i, enfocar) {
+    cerrarMenus();
+    const menus = document.querySelectorAll(".menu");
+    if (!menus.length) return;
+    const m = menus[(i + menus.length) % menus.length];
+    m.querySelector("button").setAttribute("aria-expanded", "true");
+    const d = m.querySelector(".desplegable");
+    d.hidden = false;
+    menuAbierto = m;
+    if (enfocar) {
+      const primero = d.querySelector(".item");
+      if (primero) primero.focus();
+    }
+  }
+
+  function construirMenus(barra) {
+    const cont = $("menus");
+    cont.textContent = "";
+    barra.forEach((menu, im) => {
+      const m = document.createElement("div");
+      m.className = "menu";
+      const b = document.createElement("button");
+      b.type = "button";
+      b.tabIndex = -1;
+      b.setAttribute("role", "menuitem");
+      b.setAttribute("aria-haspopup", "true");
+      b.setAttribute("aria-expanded", "false");
+      b.id = menu.id;
+      const [frag, letra] = conLetra(menu.texto);
+      b.append(frag);
+      b.setAttribute("aria-label", sinLetra(menu.texto));
+      m.dataset.letra = letra;
+      b.addEventListener("click", () => {
+        if (menuAbierto === m) cerrarMenus();
+        else abrirMenu(im, false);
+      });
+      const d = document.createElement("div");
+      d.className = "desplegable";
+      d.setAttribute("role", "menu");
+      d.setAttribute("aria-label", sinLetra(menu.texto));
+      d.hidden = true;
+      for (const it of menu.items) {
+        if (it.separador) {
+          const s = document.createElement("div");
+          s.className = "separador";
+          s.setAttribute("role", "separator");
+          d.appendChild(s);
+          continue;
+        }
+        const el = document.createElement("div");
+        el.className = "item";
+        el.id = it.id;
+        el.tabIndex = -1;
+        el.setAttribute("role", it.marcable ? "menuitemcheckbox" : "menuitem");
+        if (it.marcable) el.setAttribute("aria-checked", it.marcado ? "true" : "false");
+        const texto = document.createElement("span");
+        texto.append(conLetra(it.texto)[0]);
+        el.appendChild(texto);
+        if (it.atajo) {
+          const a = document.createElement("span");
+          a.textContent = it.atajo;
+          el.appendChild(a);
+          el.setAttribute("aria-keyshortcuts", it.atajo.replace("Ctrl", "Control"));
+        }
+        el.addEventListener("click", () => {
+          cerrarMenus();
+          $("mano").focus();
+          llamar("qw_orden", it.orden);
+        });
+        d.appendChild(el);
+      }
+      m.append(b, d);
+      cont.appendChild(m);
+    });
+  }
+
+  function teclaEnMenu(e) {
+    if (!menuAbierto) return false;
+    const menus = [...document.querySelectorAll(".menu")];
+    const i = menus.indexOf(menuAbierto);
+    const items = [...menuAbierto.querySelectorAll(".item")];
+    const j = items.indexOf(document.activeElement);
+    switch (e.key) {
+      case "Escape": cerrarMenus(); $("mano").focus(); break;
+      case "ArrowDown": items[(j + 1) % items.length].focus(); break;
+      case "ArrowUp": items[(j - 1 + items.length) % items.length].focus(); break;
+      case "ArrowRight": abrirMenu(i + 1, true); break;
+      case "ArrowLeft": abrirMenu(i - 1, true); break;
+      case "Enter": case " ": if (j >= 0) items[j].click(); break;
+      case "Tab": cerrarMenus(); return false;
+      default: return true;
+    }
+    e.preventDefault();
+    return true;
+  }
+
+  // ---- windows and message boxes
+
+  function barraTitulo(titulo, herramienta, cerrar) {
+    const t = document.createElement("div");
+    t.className = "titulo" + (herramienta ? " herramienta" : "");
+    const s = document.createElement("span");
+    s.textContent = titulo;
+    s.id = "titulo-" + Math.random().toString(36).slice(2);
+    const x = document.createElement("button");
+    x.type = "button";
+    x.tabIndex = -1;
+    x.setAttribute("aria-hidden", "true");
+    x.textContent = "\u00d7";
+    x.addEventListener("click", cerrar);
+    t.append(s, x);
+    return [t, s.id];
+  }
+
+  function mostrarModal(d, alCancelar) {
+    return new Promise((resolver) => {
+      pausado = true;
+      cerrarMenus();
+      llamarCancelarArrastre();
+      document.body.appendChild(d);
+      let hecho = false;
+      d.terminar = (valor) => {
+        if (hecho) return;
+        hecho = true;
+        d.close();
+        d.remove();
+        $("mano").focus({ preventScroll: true });
+        resolver(valor);
+      };
+      d.addEventListener("cancel", (e) => { e.preventDefault(); alCancelar(); });
+      d.showModal();
+      const def = d.querySelector("[data-predeterminado]");
+      if (def) def.focus();
+    });
+  }
+  // A window that opens over a drag ends it, as on the desktop; the program
+  // already ended its own (it is suspended), so only the pointer goes.
+  function llamarCancelarArrastre() {
+    try { if (idPuntero !== null) $("mano").releasePointerCapture(idPuntero); } catch (e) { /* none held */ }
+  }
+
+  function abrirVentana(desc) {
+    const d = document.createElement("dialog");
+    if (desc.id) d.dataset.id = desc.id;
+    let pulsada = false;
+    const elementos = [];
+    const resultado = (indice) => {
+      if (desc.id !== "Form4") return indice;
+      if (indice < 0) return -1;
+      let bits = 0;
+      desc.controles.forEach((c, i) => {
+        if (c.clase === "opcion" && elementos[i].querySelector("input").checked) bits |= 1 << Number(c.id.match(/\d+/)[0]);
+      });
+      if (pulsada) bits |= 1 << 5;
+      if (desc.controles[indice].accion === "aceptar") bits |= 1 << 6;
+      return bits;
+    };
+    const cerrar = (i) => d.terminar(resultado(i));
+    const [titulo, idTitulo] = barraTitulo(desc.titulo, desc.herramienta, () => cerrar(-1));
+    d.setAttribute("aria-labelledby", idTitulo);
+    const area = document.createElement("div");
+    area.className = "area" + (desc.gris ? " gris" : "");
+    area.style.width = css(desc.cliente[2]);
+    area.style.height = css(desc.cliente[3]);
+    desc.controles.forEach((c, i) => {
+      let el;
+      switch (c.clase) {
+        case "etiqueta":
+          el = etiqueta(c);
+          el.textContent = c.texto;
+          if (c.nombre) el.setAttribute("aria-label", c.nombre);
+          break;
+        case "boton":
+          el = document.createElement("button");
+          el.type = "button";
+          el.className = "control";
+          el.textContent = c.texto;
+          el.style.font = fuente(c);
+          if (c.predeterminado) el.dataset.predeterminado = "1";
+          el.addEventListener("click", () => cerrar(i));
+          break;
+        case "opcion": {
+          el = document.createElement("label");
+          el.className = "control opcion";
+          el.style.font = fuente(c);
+          const r = document.createElement("input");
+          r.type = "radio";
+          r.name = "grupo" + c.dentro;
+          r.checked = c.marcado;
+          // Clicking the option already selected counts as a change too.
+          r.addEventListener("click", () => { pulsada = true; });
+          const s = document.createElement("span");
+          s.textContent = c.texto;
+          el.append(r, s);
+          break;
+        }
+        case "grupo": {
+          el = document.createElement("fieldset");
+          el.className = "control";
+          el.style.font = fuente(c);
+          const l = document.createElement("legend");
+          l.textContent = c.texto;
+          el.appendChild(l);
+          break;
+        }
+        case "marco":
+          el = document.createElement("div");
+          el.className = "control marco-grabado";
+          break;
+        case "raya":
+          el = document.createElement("div");
+          el.className = "control raya";
+          el.setAttribute("aria-hidden", "true");
+          break;
+        case "dibujo": {
+          const im = imagenes.get(c.id);
+          el = im ? lienzoDe(im.px, im.w, im.h) : document.createElement("canvas");
+          el.classList.add("control");
+          el.setAttribute("aria-hidden", "true");
+          break;
+        }
+        default:
+          el = document.createElement("div");
+      }
+      el.dataset.id = c.id;
+      el.hidden = !c.visible;
+      // Inside a group or frame, places are from its outer corner; its 2 px
+      // border is not part of the box its children are placed in.
+      const padre = c.dentro >= 0 ? elementos[c.dentro] : area;
+      colocar(el, c.lugar, c.dentro >= 0 ? 2 : 0);
+      padre.appendChild(el);
+      elementos.push(el);
+    });
+    d.append(titulo, area);
+    // Enter presses the default button wherever the focus is.
+    d.addEventListener("keydown", (e) => {
+      if (e.key !== "Enter" || e.target.tagName === "BUTTON") return;
+      const def = d.querySelector("[data-predeterminado]");
+      if (def) { e.preventDefault(); def.click(); }
+    });
+    return mostrarModal(d, () => { if (desc.escapeCancela) cerrar(-1); });
+  }
+
+  function abrirCaja(desc) {
+    const d = document.createElement("dialog");
+    d.className = "caja";
+    d.setAttribute("role", "alertdialog");
+    const [titulo, idTitulo] = barraTitulo(desc.titulo, false, () => d.terminar(-1));
+    d.setAttribute("aria-labelledby", idTitulo);
+    const cuerpo = document.createElement("div");
+    cuerpo.className = "cuerpo";
+    const icono = document.createElement("div");
+    icono.className = "icono " + desc.icono;
+    icono.setAttribute("aria-hidden", "true");
+    icono.textContent = desc.icono === "pregunta" ? "?" : "!";
+    const texto = document.createElement("div");
+    texto.id = idTitulo + "-texto";
+    texto.textContent = desc.texto;
+    d.setAttribute("aria-describedby", texto.id);
+    cuerpo.append(icono, texto);
+    const botones = document.createElement("div");
+    botones.className = "botones";
+    desc.botones.forEach((b, i) => {
+      const el = document.createElement("button");
+      el.type = "button";
+      el.textContent = b.texto;
+      if (i === desc.predeterminado) el.dataset.predeterminado = "1";
+      el.addEventListener("click", () => d.terminar(i));
+      botones.appendChild(el);
+    });
+    d.append(titulo, cuerpo, botones);
+    return mostrarModal(d, () => d.terminar(-1));
+  }
+
+  // ---- input on the board
+
+  let idPuntero = null;
+  function enlazarTablero() {
+    const m = $("mano");
+    m.addEventListener("pointerdown", (e) => {
+      if (pausado || (e.pointerType === "mouse" && e.button !== 0)) return;
+      porTabulador = false;
+      if (document.activeElement !== m) m.focus({ preventScroll: true });
+      idPuntero = e.pointerId;
+      m.setPointerCapture(e.pointerId);
+      const [x, y] = puntoLogico(e);
+      llamar("qw_presionar", x, y, 0);
+      e.preventDefault();
+    });
+    m.addEventListener("pointermove", (e) => {
+      if (pausado) return;
+      const [x, y] = puntoLogico(e);
+      llamar("qw_mover", x, y, e.buttons ? 1 : 0);
+    });
+    m.addEventListener("pointerup", (e) => {
+      if (pausado) return;
+      const [x, y] = puntoLogico(e);
+      llamar("qw_soltar", x, y, e.buttons ? 1 : 0);
+    });
+    m.addEventListener("pointercancel", () => { if (!pausado) llamar("qw_cancelar"); });
+    m.addEventListener("contextmenu", (e) => e.preventDefault());
+    m.addEventListener("focus", () => { llamar("qw_foco", 1, porTabulador ? 1 : 0); porTabulador = false; });
+    m.addEventListener("blur", () => llamar("qw_foco", 0, 0));
+    m.addEventListener("keydown", (e) => {
+      if (pausado || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      const t = preguntar("qw_tecla_de", "string", e.key);
+      if (t < 0) return;
+      e.preventDefault();
+      llamar("qw_tecla", t);
+    });
+  }
+
+  function enlazarTeclado() {
+    document.addEventListener("keydown", (e) => {
+      if (pausado || !Module.calledRun) return;
+      if (e.key === "Tab") porTabulador = true;
+      if (teclaEnMenu(e)) return;
+      if (e.altKey && !e.ctrlKey && e.key.length === 1) {
+        const menus = [...document.querySelectorAll(".menu")];
+        const i = menus.findIndex((m) => m.dataset.letra && m.dataset.letra === e.key.toLowerCase());
+        if (i >= 0) { e.preventDefault(); abrirMenu(i, true); }
+        return;
+      }
+      let orden = 0;
+      const f = /^F(\d+)$/.exec(e.key);
+      if (f && !e.ctrlKey && !e.altKey) orden = Module.ccall("qw_atajo", "number", ["number", "number"], [Number(f[1]), 0]);
+      else if (e.ctrlKey && !e.altKey && e.key.length === 1)
+        orden = Module.ccall("qw_atajo", "number", ["number", "number"], [0, e.key.toUpperCase().charCodeAt(0)]);
+      if (orden) {
+        e.preventDefault();
+        llamar("qw_orden", orden);
+      }
+    });
+    document.addEventListener("pointerdown", (e) => {
+      if (menuAbierto && !menuAbierto.contains(e.target)) cerrarMenus();
+    });
+  }
+
+  // ---- the end
+
+  function terminado(texto, boton) {
+    $("ventana").hidden = true;
+    $("fin-texto").textContent = texto;
+    $("fin-otra").textContent = boton;
+    $("fin").hidden = false;
+    $("fin-otra").focus();
+  }
+
+  function anchoTexto(texto, familia, px, negrita) {
+    const c = anchoTexto.lienzo || (anchoTexto.lienzo = document.createElement("canvas"));
+    const ctx = c.getContext("2d");
+    ctx.font = (negrita ? "bold " : "") + px + "px " + FAMILIAS[familia];
+    return Math.ceil(ctx.measureText(texto).width);
+  }
+
+  let audio = null;
+  function pitido() {
+    try {
+      audio = audio || new AudioContext();
+      const o = audio.createOscillator(), g = audio.createGain();
+      o.frequency.value = 800;
+      g.gain.value = 0.05;
+      o.connect(g).connect(audio.destination);
+      o.start();
+      o.stop(audio.currentTime + 0.08);
+    } catch (e) { /* no sound here */ }
+  }
+
+  // This file is compiled into the front of quindor.js (--pre-js): Module is
+  // the program's own object.
+  Module.pagina = {
+      pintar,
+      ventanaPrincipal,
+      puntero,
+      espera(e) { espera = e; ponerCursor(); },
+      iniciarTimer1() {
+        setTimeout(() => {
+          if (pausado) tickPendiente = true;
+          else llamar("qw_relevo");
+        }, 25);
+      },
+      pitido,
+      accesible,
+      imagen(nombre, px, w, h) { imagenes.set(nombre, { px, w, h }); },
+      abrirVentana,
+      abrirCaja,
+      escala: () => window.devicePixelRatio * k,
+      leer(clave) {
+        try { return window.localStorage.getItem(clave); } catch (e) { return null; }
+      },
+      escribir(clave, valor) {
+        try { window.localStorage.setItem(clave, valor); return true; } catch (e) { return false; }
+      },
+      terminado,
+      anchoTexto,
+  };
+  Module.onRuntimeInitialized = function () {
+      ajustar();
+      enlazarTablero();
+      enlazarTeclado();
+      $("fin-otra").addEventListener("click", () => location.reload());
+      window.addEventListener("resize", alCambiarEscala);
+      vigilarDpr();
+      llamar("qw_iniciar");
+      $("mano").focus({ preventScroll: true });
+  };
+
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy:", e.message));
+    });
+  }
+})();

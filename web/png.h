@@ -1,0 +1,15 @@
+// A picture as a PNG file (8-bit RGBA, straight alpha), compressed with a
+// small deflate of fixed Huffman codes: enough for the flat colours of the
+// game's icons.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "vista/imagen.h"
+
+namespace quindor::web {
+
+std::vector<std::uint8_t> png(const vista::Imagen& im);
+
+}  // namespace quindor::web

@@ -1,0 +1,52 @@
+// The page's side of the front-end: every call the C++ makes into the
+// page's script (web/pagina/quindor.js, object Module.pagina). The script
+// only shows what it is given and reports the player's input back through
+// the exports in web/exportes.cpp.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vista/imagen.h"
+
+namespace quindor::web::puente {
+
+// Pixels as the canvas takes them: RGBA bytes, straight alpha.
+std::vector<std::uint8_t> rgba(const vista::Imagen& im);
+
+// The board picture, im at escala device pixels per logical pixel.
+void pintar(const vista::Imagen& im);
+// The main window: its description, the menu bar, the page's language.
+void ventanaPrincipal(const std::string& descripcion, const std::string& menus, bool ingles);
+// The pointer over the board: none (0) for the page's own, else a picture
+// with its hot spot in logical pixels.
+void puntero(int clave, const vista::Imagen& im, double escala, int x, int y);
+void espera(bool espera);
+void iniciarTimer1();
+void pitido();
+// The board's accessible items (JSON) and a new announcement, if any.
+void accesible(const std::string& items, const std::string& anuncio);
+// A picture a window shows, by name, before the window opens.
+void imagen(std::string_view nombre, const vista::Imagen& im, double escala);
+// A modal window; returns once the player closed it: the index of the
+// control that closed it, or -1 for the close box or Escape. For the options
+// window, selected buttons in bits 0..4, bit 5 when the player clicked an
+// option, bit 6 when it closed accepted.
+int ventana(const std::string& descripcion);
+// A message box; returns the index of the button pressed, -1 when closed.
+int caja(const std::string& descripcion);
+// Device pixels per CSS pixel.
+double escala();
+// localStorage; nothing when the key is missing or the storage unreadable.
+std::optional<std::string> leer(std::string_view clave);
+// False when the storage refused the write (disabled, quota full).
+bool escribir(std::string_view clave, std::string_view valor);
+// The player left the game: the page says so and offers to start again.
+void terminado(std::string_view texto, std::string_view boton);
+// The width in logical pixels of a one-line text in a control's font.
+int anchoTexto(std::string_view texto, const char* familia, int px, bool negrita);
+
+}  // namespace quindor::web::puente

@@ -1,0 +1,186 @@
+#include "web/sesion_web.h"
+
+#include "engine/textos.h"
+#include "vista/composicion.h"
+#include "vista/disposicion.h"
+#include "vista/opciones.h"
+#include "vista/trazo/iconos.h"
+#include "vista/ventanas/principal.h"
+#include "vista/ventanas/ventanas.h"
+#include "web/json.h"
+#include "web/puente.h"
+
+namespace quindor::web {
+
+namespace v = vista::ventanas;
+namespace acc = vista::accesible;
+
+SesionWeb::SesionWeb()
+    // The port is first used from an operation of the game's, once all is built.
+    : pantalla_([this] {
+          // A window that opens over a drag ends it; the board under it is current.
+          tablero_.cancelarArrastre();
+          refrescar();
+      }),
+      juego_(almacen_, azar_, pantalla_),
+      mando_(juego_, [this] { refrescar(); }),
+      tablero_(juego_, mando_, *this) {
+    pantalla_.juego(juego_);
+}
+
+void SesionWeb::iniciar() {
+    mando_.ejecutar([](Juego& j) {
+        j.iniciar();
+        return true;
+    });
+}
+
+void SesionWeb::foco(bool entra, bool porTabulador) {
+    foco_ = entra;
+    if (entra)
+        tablero_.focoEntra(porTabulador);
+    else
+        tablero_.focoSale();
+    pintar();
+    contarAccesible();
+}
+
+void SesionWeb::orden(v::Orden o) {
+    if (terminado_) return;
+    // A window that opens over a drag ends it.
+    tablero_.cancelarArrastre();
+    switch (o) {
+    case v::Orden::Nuevo: mando_.nuevoJuego(); return;
+    case v::Orden::Salir: {
+        const bool salir = mando_.salir([this] {
+            return pantalla_.caja(textos::SalirPregunta.en_idioma(juego_.ingles()), Caja::SiNoPregunta) ==
+                   Respuesta::Si;
+        });
+        if (salir) {
+            terminado_ = true;
+            const bool en = juego_.ingles();
+            puente::terminado(textos::Terminado.en_idioma(en), textos::JugarOtraVez.en_idioma(en));
+        }
+        return;
+    }
+    case v::Orden::Opciones:
+        vista::ordenOpciones(mando_, almacen_, pantalla_, [](vista::Opciones& flujo) {
+            vista::EleccionOpciones guardada;
+            flujo.cargar([&](const vista::EleccionOpciones& e) { guardada = e; });
+            const int r = abrir(v::opciones(guardada, flujo.ingles()));
+            if (r < 0) return;
+            if (r & (1 << 5)) flujo.pulsada();
+            if (!(r & (1 << 6))) return;
+            v::BotonesOpciones b{};
+            for (int i = 0; i < v::NumOpciones; ++i) b[static_cast<std::size_t>(i)] = (r >> i) & 1;
+            flujo.aceptar(v::eleccionDe(b));
+        });
+        return;
+    case v::Orden::Espanol:
+    case v::Orden::Ingles:
+        mando_.ejecutar([this, o](Juego& j) { return vista::cambiarIdioma(j, almacen_, o == v::Orden::Ingles); });
+        // A refused switch repaints nothing: the menu's check goes back.
+        refrescar();
+        return;
+    case v::Orden::Acerca:
+        mando_.abrirDelJugador([](Juego& j) {
+            abrir(v::acerca(j.ingles()));
+            return true;
+        });
+        return;
+    case v::Orden::Centrar:  // a page has no window to move
+    case v::Orden::Ninguna: return;
+    }
+}
+
+void SesionWeb::escalaCambio() {
+    pintar();
+    puntero(icono_);
+}
+
+// ---- vista::Frente
+
+bool SesionWeb::cubierto(vista::Punto p) const {
+    // The panels and the arrows on screen are controls over the board.
+    if (vista::LugarPozo.contiene(p) || vista::LugarTotales.contiene(p)) return true;
+    const auto& f = juego_.estado().linea.Command3;
+    for (int i = 0; i < 2; ++i)
+        if (f[static_cast<std::size_t>(i)] && vista::LugarFlecha[i].contiene(p)) return true;
+    return false;
+}
+
+void SesionWeb::puntero(const vista::Icono& icono) {
+    icono_ = icono;
+    const double escala = puente::escala();
+    const vista::Punto c = vista::puntoCaliente(icono.puntero);
+    switch (icono.puntero) {
+    case vista::Puntero::Normal: puente::puntero(0, {}, escala, 0, 0); return;
+    case vista::Puntero::Ficha: puente::puntero(100 + icono.ficha, vista::trazo::ficPicIndice(icono.ficha, escala), escala, c.x, c.y); return;
+    case vista::Puntero::Aceptar: puente::puntero(1, vista::trazo::aceptar(escala), escala, c.x, c.y); return;
+    case vista::Puntero::Rechazar: puente::puntero(2, vista::trazo::rechazar(escala), escala, c.x, c.y); return;
+    }
+}
+
+void SesionWeb::repintar() { pintar(); }
+
+void SesionWeb::seleccionCambio() { contarAccesible(); }
+
+void SesionWeb::pitido() { puente::pitido(); }
+
+bool SesionWeb::pulsarFlecha(int flecha) {
+    if (flecha < 0 || flecha > 1 || !juego_.estado().linea.Command3[static_cast<std::size_t>(flecha)]) return false;
+    mando_.desplazar(flecha);
+    return true;
+}
+
+// ---- showing
+
+void SesionWeb::refrescar() {
+    tablero_.posicionCambio();
+    const bool ingles = juego_.ingles();
+    puente::ventanaPrincipal(json(v::principal(juego_)), json(v::barraMenus(ingles)), ingles);
+    pintar();
+    contarAccesible();
+}
+
+void SesionWeb::pintar() {
+    const std::vector<vista::Marco> marcos = foco_ ? tablero_.seleccion().marcos() : std::vector<vista::Marco>{};
+    puente::pintar(vista::componerTablero(juego_.estado(), marcos, puente::escala()));
+}
+
+void SesionWeb::contarAccesible() {
+    const Estado& e = juego_.estado();
+    const auto item = [&](const acc::Item& it, bool conDescripcion) {
+        const vista::Rect r = acc::caja(e, it);
+        std::string s = "{\"tipo\":" + std::to_string(static_cast<int>(it.tipo)) +
+                        ",\"indice\":" + std::to_string(it.indice) + ",\"nombre\":" + cadena(acc::nombre(juego_, it)) +
+                        ",\"caja\":[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+                        std::to_string(r.ancho) + "," + std::to_string(r.alto) + "]";
+        if (conDescripcion) s += ",\"descripcion\":" + cadena(acc::descripcion(juego_, tablero_.seleccion(), it));
+        return s + "}";
+    };
+    std::string s = "{\"tablero\":" + cadena(textos::Tablero.en_idioma(juego_.ingles())) +
+                    ",\"mano\":" + item({acc::Tipo::Mano, 0}, false) + ",\"fichas\":[";
+    for (int k = 1;; ++k) {
+        const auto it = acc::fichaEn(e, k);
+        if (!it) break;
+        if (k > 1) s += ',';
+        s += item(*it, true);
+    }
+    s += "],\"otros\":[";
+    bool primero = true;
+    for (acc::Tipo t : {acc::Tipo::ExtremoIzquierdo, acc::Tipo::ExtremoDerecho, acc::Tipo::Com, acc::Tipo::Pozo}) {
+        const acc::Item it{t, 0};
+        if (!acc::presente(e, it)) continue;
+        if (!primero) s += ',';
+        primero = false;
+        s += item(it, false);
+    }
+    s += "],\"foco\":";
+    const auto f = acc::foco(juego_, tablero_.seleccion());
+    s += f ? item(*f, false) : std::string("null");
+    s += "}";
+    puente::accesible(s, narrador_.nuevo(juego_));
+}
+
+}  // namespace quindor::web

@@ -1,0 +1,69 @@
+// One game in the page: the store, the random source, the screen port, the
+// engine, the commands and the board, built in that order. The session is
+// the board layer's front-end (vista::Frente): it turns the page's input,
+// reported through web/exportes.cpp, into the layer's calls and sends the
+// page what to show.
+#pragma once
+
+#include "engine/azar.h"
+#include "engine/juego.h"
+#include "vista/accesible.h"
+#include "vista/frente.h"
+#include "vista/mando.h"
+#include "vista/tablero.h"
+#include "vista/ventanas/menus.h"
+#include "web/almacen_web.h"
+#include "web/pantalla_web.h"
+
+namespace quindor::web {
+
+class SesionWeb : public vista::Frente {
+public:
+    SesionWeb();
+    SesionWeb(const SesionWeb&) = delete;
+    SesionWeb& operator=(const SesionWeb&) = delete;
+
+    // Deals the first hand (the computer's reply may run at once).
+    void iniciar();
+
+    // ---- the page's input
+    void presionar(vista::Punto p, bool otroBoton) { tablero_.presionar(p, otroBoton); }
+    void mover(vista::Punto p, bool botones) { tablero_.mover(p, botones); }
+    void soltar(vista::Punto p, bool botones) { tablero_.soltar(p, botones); }
+    void cancelarArrastre() { tablero_.cancelarArrastre(); }
+    bool tecla(vista::Tecla t) { return tablero_.tecla(t); }
+    void foco(bool entra, bool porTabulador);
+    void pulsarBoton() { mando_.pulsarBoton(); }
+    void desplazar(int flecha) { mando_.desplazar(flecha); }
+    void presionEnBoton() { tablero_.presionEnBoton(); }
+    void relevo() { mando_.relevo(); }
+    void orden(vista::ventanas::Orden o);
+    // The page's scale changed (zoom, another screen): draw everything anew.
+    void escalaCambio();
+
+    // ---- vista::Frente
+    bool cubierto(vista::Punto p) const override;
+    void puntero(const vista::Icono& icono) override;
+    void repintar() override;
+    void seleccionCambio() override;
+    void pitido() override;
+    bool pulsarFlecha(int flecha) override;
+
+private:
+    void refrescar();
+    void pintar();
+    void contarAccesible();
+
+    AlmacenWeb almacen_;
+    AzarReloj azar_;
+    PantallaWeb pantalla_;
+    Juego juego_;
+    vista::Mando mando_;
+    vista::Tablero tablero_;
+    vista::accesible::Narrador narrador_;
+    vista::Icono icono_;
+    bool foco_ = false;
+    bool terminado_ = false;
+};
+
+}  // namespace quindor::web

@@ -17,11 +17,7 @@ namespace acc = vista::accesible;
 
 SesionWeb::SesionWeb()
     // The port is first used from an operation of the game's, once all is built.
-    : pantalla_([this] {
-          // A window that opens over a drag ends it; the board under it is current.
-          tablero_.cancelarArrastre();
-          refrescar();
-      }),
+    : pantalla_([this] { antesDeVentana(); }),
       juego_(almacen_, azar_, pantalla_),
       mando_(juego_, [this] { refrescar(); }),
       tablero_(juego_, mando_, *this) {
@@ -47,8 +43,6 @@ void SesionWeb::foco(bool entra, bool porTabulador) {
 
 void SesionWeb::orden(v::Orden o) {
     if (terminado_) return;
-    // A window that opens over a drag ends it.
-    tablero_.cancelarArrastre();
     switch (o) {
     case v::Orden::Nuevo: mando_.nuevoJuego(); return;
     case v::Orden::Salir: {
@@ -64,7 +58,8 @@ void SesionWeb::orden(v::Orden o) {
         return;
     }
     case v::Orden::Opciones:
-        vista::ordenOpciones(mando_, almacen_, pantalla_, [](vista::Opciones& flujo) {
+        vista::ordenOpciones(mando_, almacen_, pantalla_, [this](vista::Opciones& flujo) {
+            antesDeVentana();
             vista::EleccionOpciones guardada;
             flujo.cargar([&](const vista::EleccionOpciones& e) { guardada = e; });
             const int r = abrir(v::opciones(guardada, flujo.ingles()));
@@ -83,7 +78,8 @@ void SesionWeb::orden(v::Orden o) {
         refrescar();
         return;
     case v::Orden::Acerca:
-        mando_.abrirDelJugador([](Juego& j) {
+        mando_.abrirDelJugador([this](Juego& j) {
+            antesDeVentana();
             abrir(v::acerca(j.ingles()));
             return true;
         });
@@ -91,6 +87,18 @@ void SesionWeb::orden(v::Orden o) {
     case v::Orden::Centrar:  // a page has no window to move
     case v::Orden::Ninguna: return;
     }
+}
+
+void SesionWeb::antesDeVentana() {
+    // The window takes the mouse and the focus: a drag under way ends and a
+    // lifted tile goes back, as on the desktop. The page tells the board
+    // when it has the focus again.
+    tablero_.cancelarArrastre();
+    if (foco_) {
+        foco_ = false;
+        tablero_.focoSale();
+    }
+    refrescar();
 }
 
 void SesionWeb::escalaCambio() {

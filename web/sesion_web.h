@@ -51,6 +51,8 @@ public:
 
 private:
     void refrescar();
+    // Before any window opens over the board.
+    void antesDeVentana();
     void pintar();
     void contarAccesible();
 

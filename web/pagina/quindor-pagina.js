@@ -45,6 +45,9 @@
     if (pausado) {
       p.catch((e) => console.error(e)).finally(() => {
         pausado = false;
+        // The board took the focus back as the window closed, while the
+        // program could not hear it.
+        if (document.activeElement === $("mano")) llamar("qw_foco", 1, 0);
         if (escalaPendiente) { escalaPendiente = false; llamar("qw_escala_cambio"); }
         if (tickPendiente) { tickPendiente = false; llamar("qw_relevo"); }
       });
@@ -234,7 +237,13 @@
     for (const f of a.fichas) hijo(f, "option", mano);
     // The ends take the focus while a lifted tile picks one: they are
     // choices of the same list.
-    for (const o of a.otros) hijo(o, o.tipo === 1 || o.tipo === 2 ? "option" : "img", o.tipo === 1 || o.tipo === 2 ? mano : $("otros"));
+    // The open ends are choices of the same list while a lifted tile picks
+    // one of them; otherwise they are plain items beside the hand.
+    const eligiendo = a.foco && (a.foco.tipo === 1 || a.foco.tipo === 2);
+    for (const o of a.otros) {
+      const extremo = o.tipo === 1 || o.tipo === 2;
+      hijo(o, extremo && eligiendo ? "option" : "img", extremo && eligiendo ? mano : $("otros"));
+    }
     mano.textContent = "";
     $("otros").textContent = "";
     for (const par of nuevos) par[0].appendChild(par[1]);
@@ -469,12 +478,21 @@
           break;
         }
         case "grupo": {
-          el = document.createElement("fieldset");
-          el.className = "control";
+          // A frame from half the caption's height down, the caption over
+          // its top edge: children are placed from the group's own corner.
+          el = document.createElement("div");
+          el.className = "control grupo";
+          el.setAttribute("role", "radiogroup");
           el.style.font = fuente(c);
-          const l = document.createElement("legend");
+          const borde = document.createElement("div");
+          borde.className = "borde-grupo";
+          borde.style.top = css(Math.floor(c.px / 2));
+          const l = document.createElement("span");
+          l.className = "titulo-grupo";
           l.textContent = c.texto;
-          el.appendChild(l);
+          l.id = "grupo-" + i;
+          el.setAttribute("aria-labelledby", l.id);
+          el.append(borde, l);
           break;
         }
         case "marco":
@@ -498,10 +516,10 @@
       }
       el.dataset.id = c.id;
       el.hidden = !c.visible;
-      // Inside a group or frame, places are from its outer corner; its 2 px
-      // border is not part of the box its children are placed in.
+      // Inside a group or frame, places are from its outer corner; a frame's
+      // 2 px border is not part of the box its children are placed in.
       const padre = c.dentro >= 0 ? elementos[c.dentro] : area;
-      colocar(el, c.lugar, c.dentro >= 0 ? 2 : 0);
+      colocar(el, c.lugar, c.dentro >= 0 && desc.controles[c.dentro].clase === "marco" ? 2 : 0);
       padre.appendChild(el);
       elementos.push(el);
     });

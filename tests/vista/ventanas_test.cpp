@@ -1,0 +1,238 @@
+// The windows, boxes, menus and main-window controls as the layer describes
+// them for every front-end: what each window holds, in the game's language,
+// and the rules that used to be written once per front-end (the options'
+// buttons and the choice, label widening, what a closed box answers, which
+// item a shortcut runs, the accessible names of the arrows and totals).
+#include <gtest/gtest.h>
+
+#include "engine/hoja.h"
+#include "testing/mesa.h"
+#include "vista/ventanas/cajas.h"
+#include "vista/ventanas/menus.h"
+#include "vista/ventanas/principal.h"
+#include "vista/ventanas/ventanas.h"
+
+using namespace quindor;
+using namespace quindor::vista::ventanas;
+
+namespace {
+
+const Control& control(const Ventana& v, std::string_view id) {
+    const Control* c = v.buscar(id);
+    if (!c) throw std::runtime_error("no control " + std::string(id));
+    return *c;
+}
+
+}  // namespace
+
+TEST(Ventanas, EachWindowHasItsControlsInTheGamesLanguage) {
+    struct Caso {
+        Ventana es, en;
+        const char* id;
+        const char *textoEs, *textoEn;
+        vista::Rect lugar;
+    } casos[] = {
+        {aviso("Pido una ficha", "T", false), aviso("I take a piece", "T", true), "Label1", "Pido una ficha",
+         "I take a piece", {40, 24, 129, 25}},
+        {aviso("x", "T", false), aviso("x", "T", true), "Command1", "Aceptar", "O.K.", {96, 64, 73, 25}},
+        {resultado(true, "151 - 40", "T", false), resultado(true, "151 - 40", "T", true), "Label1", "Ud. gana !!",
+         "You win !!", {48, 29, 169, 25}},
+        {resultado(false, "40 - 151", "T", false), resultado(false, "40 - 151", "T", true), "Label1", "Ud. pierde !!",
+         "You lose !!", {48, 29, 169, 25}},
+        {acerca(false), acerca(true), "Label1(0)", "Quindor para Windows", "Quindor for Windows", {46, 16, 193, 25}},
+        {opciones({}, false), opciones({}, true), "Frame2", "Nivel de dificultad", "Difficulty level", {8, 80, 225, 81}},
+        {opciones({}, false), opciones({}, true), "Command1(0)", "Cancelar", "Cancel", {80, 176, 73, 25}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.es.id) + " " + c.id);
+        EXPECT_EQ(control(c.es, c.id).texto, c.textoEs);
+        EXPECT_EQ(control(c.en, c.id).texto, c.textoEn);
+        EXPECT_EQ(control(c.es, c.id).lugar, c.lugar);
+    }
+}
+
+TEST(Ventanas, FramesFaceAndDefaultButton) {
+    const Ventana r = resultado(false, "3 - 151", "Quindor", false);
+    EXPECT_EQ(r.titulo, "Quindor");
+    EXPECT_EQ(r.cliente, (vista::Rect{107, 23, 272, 122}));
+    EXPECT_TRUE(r.herramienta);
+    EXPECT_FALSE(r.gris);  // the system's dialog colour, unlike the other small windows
+    EXPECT_EQ(control(r, "Image1_0").dibujo, Dibujo::CaraTriste);
+    EXPECT_EQ(control(r, "Image1_1").dibujo, Dibujo::CaraTriste);
+    EXPECT_EQ(control(r, "Label2").texto, "3 - 151");
+    EXPECT_EQ(control(resultado(true, "", "", false), "Image1_0").dibujo, Dibujo::CaraFeliz);
+
+    for (const Ventana& v : {aviso("", "", false), resultado(true, "", "", false), hoja(HojaPuntaje{}, false),
+                             acerca(false), opciones({}, false)}) {
+        SCOPED_TRACE(v.id);
+        int predeterminados = 0;
+        for (const Control& c : v.controles)
+            if (c.predeterminado) {
+                ++predeterminados;
+                EXPECT_EQ(c.accion, Accion::Aceptar);
+            }
+        EXPECT_EQ(predeterminados, 1);
+    }
+    // A stray Escape must not drop the player's choices in the options.
+    EXPECT_FALSE(opciones({}, false).escapeCancela);
+    EXPECT_TRUE(acerca(false).centrada);
+}
+
+TEST(Ventanas, AboutCreditsBreakOnNewlinesInBothLanguages) {
+    // The English credits are joined by bare carriage returns in the text table.
+    for (const bool ingles : {false, true}) {
+        const std::string& t = control(acerca(ingles), "Label2").texto;
+        EXPECT_EQ(t.find('\r'), std::string::npos);
+        EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2);
+    }
+}
+
+TEST(Ventanas, ScoreSheetRowsAndStrikesFollowTheSheet) {
+    HojaPuntaje h;
+    h.Label1[0] = "12";
+    h.Label2[0] = "0";
+    h.filaVisible[0] = true;
+    h.Label1[1] = "12";
+    h.Label2[1] = "9";
+    h.filaVisible[1] = true;
+    h.tachada[0] = true;
+    const Ventana v = hoja(h, false);
+    EXPECT_EQ(v.titulo, "Puntaje");
+    EXPECT_EQ(control(v, "Label1_0").texto, "12");
+    EXPECT_TRUE(control(v, "Label2_1").visible);
+    EXPECT_FALSE(control(v, "Label1_2").visible);
+    EXPECT_TRUE(control(v, "Line3_0").visible);
+    EXPECT_FALSE(control(v, "Line4_1").visible);
+    // Rows sit in the frame: from its corner at (8, 8) of the window.
+    EXPECT_EQ(v.enVentana(control(v, "Label2_1")), (vista::Rect{80, 72, 41, 17}));
+    // The strikes come after the rows they lie over.
+    const auto indice = [&](std::string_view id) { return &control(v, id) - v.controles.data(); };
+    EXPECT_GT(indice("Line3_0"), indice("Label1_0"));
+}
+
+TEST(Ventanas, OptionButtonsAndTheChoice) {
+    struct Caso {
+        vista::EleccionOpciones e;
+        BotonesOpciones b;
+    } casos[] = {
+        {{false, 1}, {false, true, true, false, false}},
+        {{true, 1}, {true, false, true, false, false}},
+        {{true, 2}, {true, false, false, true, false}},
+        {{false, 3}, {false, true, false, false, true}},
+        // A level the store could not hold leaves the designed easy.
+        {{false, 7}, {false, true, true, false, false}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(botonesDe(c.e), c.b);
+        const Ventana v = opciones(c.e, false);
+        for (int i = 0; i < NumOpciones; ++i)
+            EXPECT_EQ(control(v, "Option1(" + std::to_string(i) + ")").marcado, c.b[static_cast<std::size_t>(i)]);
+    }
+    for (const Caso& c : casos) {
+        if (c.e.nivel <= 3) {
+            EXPECT_EQ(eleccionDe(botonesDe(c.e)), c.e);
+        }
+    }
+
+    // Selecting a button clears only its own group.
+    BotonesOpciones b = botonesDe({true, 2});
+    seleccionar(b, 4);
+    EXPECT_EQ(b, (BotonesOpciones{true, false, false, false, true}));
+    seleccionar(b, PorDecena);
+    EXPECT_EQ(b, (BotonesOpciones{false, true, false, false, true}));
+    seleccionar(b, 9);  // no such button: nothing changes
+    EXPECT_EQ(b, (BotonesOpciones{false, true, false, false, true}));
+    // Options sit in their groups: Option1(3) at (16, 40) of Frame2.
+    const Ventana v = opciones({}, false);
+    EXPECT_EQ(v.enVentana(control(v, "Option1(3)")), (vista::Rect{24, 120, 97, 13}));
+}
+
+TEST(Ventanas, ALabelGrowsAwayFromItsAlignedSide) {
+    struct Caso {
+        vista::Rect lugar;
+        int texto;
+        Alinear a;
+        vista::Rect esperado;
+    } casos[] = {
+        {{46, 16, 193, 25}, 150, Alinear::Derecha, {46, 16, 193, 25}},  // fits: unchanged
+        {{46, 16, 193, 25}, 201, Alinear::Derecha, {38, 16, 201, 25}},
+        {{9, 152, 105, 17}, 110, Alinear::Izquierda, {9, 152, 110, 17}},
+        {{48, 29, 169, 25}, 175, Alinear::Centro, {45, 29, 175, 25}},
+        {{48, 29, 169, 25}, 176, Alinear::Centro, {45, 29, 176, 25}},
+        {{46, 16, 193, 25}, 260, Alinear::Derecha, {0, 16, 239, 25}},   // never past the window's left
+        {{200, 0, 50, 10}, 80, Alinear::Izquierda, {200, 0, 60, 10}},   // nor its right (260)
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ensanchar(c.lugar, c.texto, c.a, 260), c.esperado);
+}
+
+TEST(Cajas, ButtonsInTheGamesLanguageAndWhatAClosedBoxAnswers) {
+    struct Caso {
+        Caja tipo;
+        bool ingles;
+        std::vector<std::pair<Respuesta, std::string>> botones;
+        Respuesta cerrada;
+        IconoCaja icono;
+    } casos[] = {
+        {Caja::SiNoPregunta, false, {{Respuesta::Si, "Sí"}, {Respuesta::No, "No"}}, Respuesta::No, IconoCaja::Pregunta},
+        {Caja::SiNoPregunta, true, {{Respuesta::Si, "Yes"}, {Respuesta::No, "No"}}, Respuesta::No, IconoCaja::Pregunta},
+        {Caja::OkExclamacion, false, {{Respuesta::Ok, "Aceptar"}}, Respuesta::Cancelar, IconoCaja::Exclamacion},
+        {Caja::OkCancelarExclamacion, true, {{Respuesta::Ok, "OK"}, {Respuesta::Cancelar, "Cancel"}},
+         Respuesta::Cancelar, IconoCaja::Exclamacion},
+    };
+    for (const Caso& c : casos) {
+        const DescripcionCaja d = caja("Quindor for Windows", "¿Salir?", c.tipo, c.ingles);
+        EXPECT_EQ(d.titulo, "Quindor for Windows");
+        EXPECT_EQ(d.texto, "¿Salir?");
+        ASSERT_EQ(d.botones.size(), c.botones.size());
+        for (std::size_t i = 0; i < d.botones.size(); ++i) {
+            EXPECT_EQ(d.botones[i].respuesta, c.botones[i].first);
+            EXPECT_EQ(d.botones[i].texto, c.botones[i].second);
+        }
+        EXPECT_EQ(d.predeterminado, 0);
+        EXPECT_EQ(d.alCerrar, c.cerrada);
+        EXPECT_EQ(d.icono, c.icono);
+    }
+}
+
+TEST(Menus, ItemsShortcutsAndTheCheckedLanguage) {
+    for (const bool ingles : {false, true}) {
+        const std::vector<Menu> barra = barraMenus(ingles);
+        ASSERT_EQ(barra.size(), 4u);
+        EXPECT_EQ(barra[0].texto, ingles ? "&Game" : "&Juego");
+        EXPECT_EQ(barra[2].texto, "&Idioma - Language");
+        ASSERT_EQ(barra[0].items.size(), 4u);
+        EXPECT_TRUE(barra[0].items[2].separador);
+        EXPECT_EQ(barra[0].items[0].texto, ingles ? "New" : "Nuevo");
+        EXPECT_TRUE(barra[2].items[0].marcable);
+        EXPECT_EQ(barra[2].items[0].marcado, !ingles);
+        EXPECT_EQ(barra[2].items[1].marcado, ingles);
+        EXPECT_EQ(barra[3].items[0].orden, Orden::Acerca);
+    }
+    struct Caso {
+        Atajo a;
+        Orden o;
+    } casos[] = {{{2, 0}, Orden::Nuevo}, {{0, 'C'}, Orden::Centrar}, {{0, 'S'}, Orden::Salir},
+                 {{3, 0}, Orden::Ninguna}, {{0, 'X'}, Orden::Ninguna}, {{0, 0}, Orden::Ninguna}};
+    for (const Caso& c : casos) EXPECT_EQ(ordenDeAtajo(c.a), c.o);
+}
+
+TEST(Principal, ControlsFollowTheGameAndNameThemselvesForAScreenReader) {
+    prueba::Mesa m;
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    m.juego.iniciar();
+    for (const bool ingles : {false, true}) {
+        m.almacen.escribir(ajustes::Idioma, ingles ? "1" : "0");
+        m.juego.traducirBoton(ingles);
+        const Ventana v = principal(m.juego);
+        EXPECT_EQ(v.titulo, ingles ? "Quindor for Windows" : "Quindor para Windows");
+        EXPECT_EQ(control(v, "Command1(1)").texto, ingles ? "Take a piece" : "Pedir ficha");
+        EXPECT_EQ(control(v, "Command3(0)").texto, "->");
+        EXPECT_EQ(control(v, "Command3(0)").nombreAccesible, ingles ? "Move the line right" : "Mover la línea a la derecha");
+        EXPECT_EQ(control(v, "Command3(1)").nombreAccesible, ingles ? "Move the line left" : "Mover la línea a la izquierda");
+        EXPECT_FALSE(control(v, "Command3(1)").visible);  // nothing to scroll at a hand's start
+        EXPECT_EQ(control(v, "Label4(0)").texto, "0");
+        EXPECT_EQ(control(v, "Label4(0)").nombreAccesible, ingles ? "Your points: 0" : "Sus puntos: 0");
+        EXPECT_EQ(control(v, "Label4(1)").nombreAccesible,
+                  ingles ? "The computer's points: 0" : "Puntos de la computadora: 0");
+    }
+}

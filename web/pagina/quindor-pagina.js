@@ -191,6 +191,8 @@
     c.style.width = css(ANCHO);
     c.style.height = css(ALTO);
     c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(px), w, h), 0, 0);
+    // The dealt board is on screen: what bench/arranque_web.sh times.
+    if (!performance.getEntriesByName("tablero").length) performance.mark("tablero");
   }
 
   function ponerCursor() {

@@ -43,6 +43,7 @@ EM_JS(char*, js_leer, (const char* clave), {
 EM_JS(int, js_escribir, (const char* clave, const char* valor), {
     return Module.pagina.escribir(UTF8ToString(clave), UTF8ToString(valor)) ? 1 : 0;
 });
+EM_JS(void, js_centrar, (), { Module.pagina.centrar(); });
 EM_JS(void, js_terminado, (const char* t, const char* b), { Module.pagina.terminado(UTF8ToString(t), UTF8ToString(b)); });
 EM_JS(int, js_ancho_texto, (const char* t, const char* f, int px, int negrita), {
     return Module.pagina.anchoTexto(UTF8ToString(t), UTF8ToString(f), px, !!negrita);
@@ -111,6 +112,8 @@ std::optional<std::string> leer(std::string_view clave) {
 bool escribir(std::string_view clave, std::string_view valor) {
     return js_escribir(std::string(clave).c_str(), std::string(valor).c_str()) != 0;
 }
+
+void centrar() { js_centrar(); }
 
 void terminado(std::string_view texto, std::string_view boton) {
     js_terminado(std::string(texto).c_str(), std::string(boton).c_str());

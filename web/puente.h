@@ -44,6 +44,9 @@ double escala();
 std::optional<std::string> leer(std::string_view clave);
 // False when the storage refused the write (disabled, quota full).
 bool escribir(std::string_view clave, std::string_view valor);
+// Brings the board into the middle of the browser's view: a page's "centre
+// the window".
+void centrar();
 // The player left the game: the page says so and offers to start again.
 void terminado(std::string_view texto, std::string_view boton);
 // The width in logical pixels of a one-line text in a control's font.

@@ -84,7 +84,7 @@ void SesionWeb::orden(v::Orden o) {
             return true;
         });
         return;
-    case v::Orden::Centrar:  // a page has no window to move
+    case v::Orden::Centrar: puente::centrar(); return;
     case v::Orden::Ninguna: return;
     }
 }

@@ -687,6 +687,7 @@
       },
       terminado,
       anchoTexto,
+      centrar() { $("marco").scrollIntoView({ block: "center", inline: "center" }); },
   };
   Module.onRuntimeInitialized = function () {
       ajustar();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "vista/trazo/iconos.h"
-#include "web/png.h"
+#include "vista/trazo/png.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
     for (const int tam : {32, 192, 512}) {
         const quindor::vista::Imagen im = quindor::vista::trazo::icono(tam / double{quindor::vista::trazo::TamIcono});
-        const std::vector<std::uint8_t> png = quindor::web::png(im);
+        const std::vector<std::uint8_t> png = quindor::vista::trazo::png(im);
         const std::string ruta = std::string(argv[1]) + "/icono-" + std::to_string(tam) + ".png";
         std::FILE* f = std::fopen(ruta.c_str(), "wb");
         if (!f || std::fwrite(png.data(), 1, png.size(), f) != png.size() || std::fclose(f) != 0) {

@@ -8,8 +8,8 @@
 
 #include "vista/imagen.h"
 
-namespace quindor::web {
+namespace quindor::vista::trazo {
 
 std::vector<std::uint8_t> png(const vista::Imagen& im);
 
-}  // namespace quindor::web
+}  // namespace quindor::vista::trazo

@@ -1,10 +1,10 @@
-#include "web/png.h"
+#include "vista/trazo/png.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace quindor::web {
+namespace quindor::vista::trazo {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::vector<std::uint8_t> png(const vista::Imagen& im) {
     return out;
 }
 
-}  // namespace quindor::web
+}  // namespace quindor::vista::trazo

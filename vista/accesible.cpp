@@ -110,4 +110,57 @@ std::string Narrador::nuevo(const Juego& juego) {
     return texto;
 }
 
+std::string nombreTablero(const Juego& juego) { return std::string(textos::Tablero.en_idioma(juego.ingles())); }
+
+Cambios Observador::mirar(const Juego& juego, const Seleccion& sel) {
+    Cambios c;
+    c.anuncio = narrador_.nuevo(juego);
+    const Estado& e = juego.estado();
+
+    // A tile's item stands for the tile: tiles that left the hand are
+    // removed, tiles that came are added, the others may now fit elsewhere.
+    std::map<int, std::string> ahora;
+    for (int k = 1; k <= cuantas(e.Mano); ++k) {
+        const Item f = *fichaEn(e, k);
+        ahora[f.indice] = descripcion(juego, sel, f);
+    }
+    for (const auto& [indice, d] : descripciones_)
+        if (!ahora.count(indice)) c.quitadas.push_back(indice);
+    for (const auto& [indice, d] : ahora) {
+        const auto visto = descripciones_.find(indice);
+        if (visto == descripciones_.end())
+            c.nuevas.push_back(indice);
+        else if (visto->second != d)
+            c.descritas.push_back(indice);
+    }
+    c.manoReordenada = !c.quitadas.empty() || !c.nuevas.empty();
+    descripciones_ = std::move(ahora);
+
+    // The board's name follows the language; the ends and the counts follow
+    // the game. The announcement's name is the announcement itself.
+    if (std::string n = nombreTablero(juego); n != nombreTablero_) {
+        nombreTablero_ = std::move(n);
+        c.tableroRenombrado = true;
+    }
+    for (std::size_t i = 0; i < nombres_.size(); ++i) {
+        const Item item{Fijos[i], 0};
+        if (item.tipo == Tipo::Anuncio) continue;
+        std::string n = nombre(juego, item);
+        if (n == nombres_[i]) continue;
+        nombres_[i] = std::move(n);
+        c.renombrados.push_back(item);
+    }
+
+    if (const auto f = foco(juego, sel); f && f != foco_) {
+        foco_ = f;
+        c.foco = f;
+    }
+    return c;
+}
+
+std::optional<Item> Observador::focoEntra(const Juego& juego, const Seleccion& sel) {
+    foco_ = foco(juego, sel);
+    return foco_;
+}
+
 }  // namespace quindor::vista::accesible

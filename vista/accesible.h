@@ -7,9 +7,12 @@
 // read in the game's current language each time it is asked for.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "vista/geometria.h"
 
@@ -61,6 +64,30 @@ Rect caja(const Estado& e, const Item& item);
 // lifted tile, else the selected tile; nothing with an empty hand.
 std::optional<Item> foco(const Juego& juego, const Seleccion& sel);
 
+// The board's own name ("Tablero"), in the game's language.
+std::string nombreTablero(const Juego& juego);
+
+// What a screen reader must be told since the last look, for every
+// front-end: each turns these into its own events (Qt's, WinEvents, ARIA).
+struct Cambios {
+    // Tiles, by set index, that left the hand, came into it, or now fit
+    // elsewhere (their description changed).
+    std::vector<int> quitadas;
+    std::vector<int> nuevas;
+    std::vector<int> descritas;
+    // The hand's list gained or lost members, so its order changed.
+    bool manoReordenada = false;
+    // The board's name changed (the language).
+    bool tableroRenombrado = false;
+    // Fixed items whose name changed: the ends, the counts.
+    std::vector<Item> renombrados;
+    // The focused item, when it is another than at the last look (another
+    // tile now at the selected place, the selection moved, an end picked).
+    std::optional<Item> foco;
+    // What to announce; empty when nothing happened worth telling.
+    std::string anuncio;
+};
+
 // Reads the game's record of moves and says what is new since the last call,
 // in the game's language (vista/anuncio.h); empty when nothing is told.
 class Narrador {
@@ -72,6 +99,24 @@ public:
 private:
     std::uint64_t contado_ = 0;
     std::string ultimo_;
+};
+
+// Keeps what a screen reader was last told and works out what changed.
+class Observador {
+public:
+    // Compares the board now with the last look and remembers it. The first
+    // look reports every tile as new.
+    Cambios mirar(const Juego& juego, const Seleccion& sel);
+    // The board took the focus: the item to tell as focused, remembered.
+    std::optional<Item> focoEntra(const Juego& juego, const Seleccion& sel);
+    const Narrador& narrador() const { return narrador_; }
+
+private:
+    Narrador narrador_;
+    std::map<int, std::string> descripciones_;
+    std::array<std::string, CuantosFijos> nombres_{};
+    std::string nombreTablero_;
+    std::optional<Item> foco_;
 };
 
 }  // namespace accesible

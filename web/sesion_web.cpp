@@ -167,7 +167,7 @@ void SesionWeb::contarAccesible() {
         if (conDescripcion) s += ",\"descripcion\":" + cadena(acc::descripcion(juego_, tablero_.seleccion(), it));
         return s + "}";
     };
-    std::string s = "{\"tablero\":" + cadena(textos::Tablero.en_idioma(juego_.ingles())) +
+    std::string s = "{\"tablero\":" + cadena(acc::nombreTablero(juego_)) +
                     ",\"mano\":" + item({acc::Tipo::Mano, 0}, false) + ",\"fichas\":[";
     for (int k = 1;; ++k) {
         const auto it = acc::fichaEn(e, k);
@@ -188,7 +188,7 @@ void SesionWeb::contarAccesible() {
     const auto f = acc::foco(juego_, tablero_.seleccion());
     s += f ? item(*f, false) : std::string("null");
     s += "}";
-    puente::accesible(s, narrador_.nuevo(juego_));
+    puente::accesible(s, observador_.mirar(juego_, tablero_.seleccion()).anuncio);
 }
 
 }  // namespace quindor::web

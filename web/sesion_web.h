@@ -62,7 +62,7 @@ private:
     Juego juego_;
     vista::Mando mando_;
     vista::Tablero tablero_;
-    vista::accesible::Narrador narrador_;
+    vista::accesible::Observador observador_;
     vista::Icono icono_;
     bool foco_ = false;
     bool terminado_ = false;

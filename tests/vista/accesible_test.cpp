@@ -89,3 +89,45 @@ TEST_F(Banco, TheNarratorTellsWhatIsNewOnce) {
     prueba::turnoCom(m.juego);
     EXPECT_EQ(n.nuevo(m.juego), "La computadora puso 4-5 a la derecha. La computadora tiene 1 ficha");
 }
+
+TEST_F(Banco, TheObserverTellsWhatChangedSinceTheLastLook) {
+    Observador o;
+    const Cambios primera = o.mirar(m.juego, t.seleccion());
+    EXPECT_EQ(primera.nuevas, (std::vector<int>{indiceCanonico(0, 0), indiceCanonico(1, 4), indiceCanonico(2, 4)}));
+    EXPECT_TRUE(primera.manoReordenada);
+    EXPECT_TRUE(primera.tableroRenombrado);
+    EXPECT_EQ(primera.anuncio, "Mano nueva. La computadora abrió con 6-6");
+    ASSERT_TRUE(primera.foco);
+    EXPECT_EQ(*primera.foco, ficha(2, 4));
+
+    // Nothing happened: nothing to tell.
+    const Cambios nada = o.mirar(m.juego, t.seleccion());
+    EXPECT_TRUE(nada.nuevas.empty() && nada.quitadas.empty() && nada.descritas.empty() && nada.renombrados.empty());
+    EXPECT_FALSE(nada.manoReordenada || nada.tableroRenombrado || nada.foco);
+    EXPECT_EQ(nada.anuncio, "");
+
+    // The player lays 2-4 on the right: it leaves the hand, the right end
+    // becomes 2, so 1-4 now fits the left end only and 0-0 still nothing; the
+    // computer replies; the focus goes to the tile now at the selected place.
+    ASSERT_TRUE(mando.soltar(1, buscarLibres(e().linea, Lado::Derecho)->interior));
+    m.ponerManoCom({{2, 5}, {5, 6}, {3, 3}});
+    prueba::turnoCom(m.juego);
+    t.posicionCambio();
+    const Cambios c = o.mirar(m.juego, t.seleccion());
+    EXPECT_EQ(c.quitadas, (std::vector<int>{indiceCanonico(2, 4)}));
+    EXPECT_TRUE(c.nuevas.empty());
+    EXPECT_EQ(c.descritas, (std::vector<int>{indiceCanonico(1, 4)}));
+    EXPECT_TRUE(c.manoReordenada);
+    EXPECT_FALSE(c.tableroRenombrado);
+    EXPECT_NE(std::find(c.renombrados.begin(), c.renombrados.end(), Item{Tipo::ExtremoDerecho, 0}), c.renombrados.end());
+    EXPECT_NE(std::find(c.renombrados.begin(), c.renombrados.end(), Item{Tipo::Com, 0}), c.renombrados.end());
+    EXPECT_EQ(c.anuncio.rfind("La computadora puso 2-5", 0), 0u) << c.anuncio;
+    ASSERT_TRUE(c.foco);
+    EXPECT_EQ(c.foco->tipo, Tipo::Ficha);
+
+    // The language: the board, the hand and every fixed item are renamed.
+    m.almacen.escribir(ajustes::Idioma, "1");
+    const Cambios idioma = o.mirar(m.juego, t.seleccion());
+    EXPECT_TRUE(idioma.tableroRenombrado);
+    EXPECT_EQ(idioma.renombrados.size(), 5u);  // the hand, both ends, both counts
+}

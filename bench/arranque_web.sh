@@ -10,8 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rondas=${1:-15}
 . scripts/deps.sh
+. scripts/cmake.sh
 . scripts/web.sh
-quindor_install_web_deps chromium
+quindor_install_web_deps
+quindor_configure_web build/web-build -DQUINDOR_TESTS=OFF
 quindor_build_web build/web-build build/web >/dev/null
 cmake --build build/web-build --target quindor_piso_web >/dev/null
 

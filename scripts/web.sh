@@ -1,31 +1,65 @@
-# The browser build. Sourced by scripts/web and scripts/test, from the
-# repository root, after scripts/deps.sh.
+# The WebAssembly build: configured for Debian's emscripten, its programs run
+# under node. Sourced from the repository root, after scripts/deps.sh and
+# scripts/cmake.sh.
+#
+#   quindor_install_web_deps [packages...]
+#                                  emscripten, node and Chromium (for the
+#                                  browser front-end's page tests), when missing
+#   quindor_configure_web <build dir> [cmake arguments...]
+#                                  a Release build with emcc: the engine, the
+#                                  board layer, the self-play tool, the engine
+#                                  and board-layer tests, and web/ when there
+#                                  is one (cmake/emscripten.cmake); the
+#                                  arguments given win
+#   quindor_web_tests <web build> <Linux quindor-selfplay>
+#                                  ctest in the build folder (the programs
+#                                  under node), then the self-play table at
+#                                  seed 1 compared with the Linux program's
 
-# emscripten and node to build; chromium only for the tests.
+# shellcheck source=scripts/selfplay.sh
+. "$(dirname "${BASH_SOURCE[0]}")/selfplay.sh"
+
+quindor_web_paquetes=(emscripten nodejs chromium)
 quindor_install_web_deps() {
-    quindor_install_deps emscripten nodejs "$@"
+    quindor_install_deps "${quindor_web_paquetes[@]}" "$@"
 }
 
-# Debian's emscripten runs its JavaScript tools with the machine's node,
-# which finds Debian's node modules (acorn) only through NODE_PATH; node 20's
-# fetch does not load emscripten 3.1.6's .wasm from a path.
+# What emcmake does, through quindor_configure (Ninja, ccache): emscripten's
+# toolchain file. Its choice of node flags is replaced in
+# cmake/emscripten.cmake.
+quindor_configure_web() {
+    local dir=$1
+    shift
+    local root
+    root=$(em-config EMSCRIPTEN_ROOT) || return
+    quindor_configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/Modules/Platform/Emscripten.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DQUINDOR_QT=OFF -DQUINDOR_BENCH=OFF -DQUINDOR_TESTS=ON "$@"
+}
+
+# Runs in a subshell, so that a failure ends only it.
+quindor_web_tests() (
+    set -euo pipefail
+    local build=$1 linux_selfplay=$2
+    local t0=$SECONDS
+    (cd "$build" && ctest --output-on-failure -j"$(nproc)")
+    # node as ctest runs it (cmake/emscripten.cmake): emscripten 3.1.6's
+    # loader would fetch() the .wasm, which node cannot for a file path.
+    quindor_selfplay_same 20000 "$linux_selfplay" WebAssembly \
+        node --no-experimental-fetch "$build/tools/quindor-selfplay.js"
+    echo "WebAssembly tests run in $((SECONDS - t0)) s"
+)
+
+# node as emscripten's tools and programs need it here: Debian's node
+# modules (acorn) only through NODE_PATH, and no fetch() of a .wasm path.
 quindor_node() {
     NODE_PATH=/usr/share/nodejs node --no-experimental-fetch "$@"
 }
 
-# Builds the page's program and icons in <build dir> and puts the site in
-# <site dir>.
+# Builds the page's program and icons in <build dir> (configured by
+# quindor_configure_web) and puts the site in <site dir>: the page, one
+# script, one .wasm, the manifest, the icons and the service worker.
 quindor_build_web() {
     local dir=$1 sitio=$2
-    . scripts/cmake.sh
-    export NODE_PATH=/usr/share/nodejs
-    local generator="Unix Makefiles" launcher=""
-    command -v ninja >/dev/null 2>&1 && generator=Ninja
-    command -v ccache >/dev/null 2>&1 && launcher=ccache
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        emcmake cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" \
-            -DQUINDOR_QT=OFF -DQUINDOR_TESTS=OFF -DQUINDOR_BENCH=OFF -DQUINDOR_WERROR=ON >/dev/null
-    fi
     cmake --build "$dir" -j"$(nproc)" --target quindor_web quindor_iconos_web
     rm -rf "$sitio"
     mkdir -p "$sitio"
@@ -36,9 +70,9 @@ quindor_build_web() {
     local archivos version
     archivos=$(cd "$sitio" && ls | sort | sed 's/.*/"&"/' | paste -sd, -)
     archivos="\"./\",$archivos"
-    version=$(cd "$sitio" && cat $(ls | sort) | sha256sum | cut -c1-16)
+    version=$(cd "$sitio" && ls | sort | xargs cat | sha256sum | cut -c1-16)
     sed -e "s|@ARCHIVOS@|$archivos|" -e "s|@VERSION@|$version|" web/pagina/sw.js > "$sitio/sw.js"
     local total
     total=$(cd "$sitio" && for f in *; do gzip -9c "$f" | wc -c; done | awk '{s+=$1} END {print s}')
-    echo "build/web: $(ls "$sitio" | wc -l) files, $((total / 1024)) KB gzipped"
+    echo "$sitio: $(ls "$sitio" | wc -l) files, $((total / 1024)) KB gzipped"
 }

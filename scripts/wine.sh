@@ -28,6 +28,10 @@
 # - Xvfb on a display of its own: the Windows windows need one; console
 #   programs do not care.
 
+# The self-play tables' comparison, shared with the WebAssembly pass.
+# shellcheck source=scripts/selfplay.sh
+. "$(dirname "${BASH_SOURCE[0]}")/selfplay.sh"
+
 quindor_wine_start() {
     local dir=$1
     export WINEPREFIX="$dir/prefix"
@@ -79,15 +83,6 @@ quindor_wine_stop() {
     fi
 }
 
-# The self-play table without what differs between two runs of the same
-# engine: Windows' line ends, the Hands/s column and the time the run took.
-quindor_selfplay_table() {
-    tr -d '\r' | awk -F'|' '
-        /^\|/ && !col { for (i = 1; i <= NF; i++) { h = $i; gsub(/ /, "", h); if (h == "Hands/s") col = i } }
-        /^\|/ && col  { out = $1; for (i = 2; i <= NF; i++) if (i != col) out = out "|" $i; print out; next }
-        { print }' | sed -E 's/ hands in [0-9.]+ s\./ hands in - s./'
-}
-
 # The programs are linked statically (cmake/mingw-w64.cmake), so that they
 # run from any folder: a DLL of the compiler's (libstdc++-6.dll,
 # libgcc_s_seh-1.dll, libwinpthread-1.dll) in an import table means a flag
@@ -114,7 +109,7 @@ quindor_windows_tests() (
     set -euo pipefail
     local build=$1 linux_selfplay=$2
     local linux_build=${3:-$(dirname "$(dirname "$linux_selfplay")")}
-    local dir
+    # Not local: `exit` leaves the function's scope before the EXIT trap runs.
     dir=$(mktemp -d)
     trap 'quindor_wine_stop; rm -rf -- "$dir"' EXIT
     trap 'exit 130' INT
@@ -128,26 +123,8 @@ quindor_windows_tests() (
     quindor_wine_imports "$build"
     (cd "$build" && ctest --output-on-failure -j"$(nproc)")
 
-    # One engine on both systems: the same seed must give the same table. The
-    # two runs take a core each.
-    local args=(--all --hands 2000 --seed 1 --markdown)
-    "$linux_selfplay" "${args[@]}" >"$dir/linux.md" &
-    local linux_pid=$!
-    wine "$build/tools/quindor-selfplay.exe" "${args[@]}" </dev/null >"$dir/windows.md"
-    wait "$linux_pid"
-    quindor_selfplay_table <"$dir/linux.md" >"$dir/linux.txt"
-    quindor_selfplay_table <"$dir/windows.md" >"$dir/windows.txt"
-    # 24 pairings and the closing line, or there is nothing to compare.
-    if [ "$(grep -c '^| [a-z]' "$dir/linux.txt")" -ne 24 ] || ! grep -q '^Seed 1; 48000 hands' "$dir/linux.txt"; then
-        echo "The Linux self-play table is not what was expected:" >&2
-        cat "$dir/linux.md" >&2
-        exit 1
-    fi
-    if ! diff -u --label linux --label windows "$dir/linux.txt" "$dir/windows.txt"; then
-        echo "The self-play table at seed 1 differs between Linux and Windows." >&2
-        exit 1
-    fi
-    echo "Self-play at seed 1: the same table on Linux and Windows"
+    # One engine on both systems: the same seed must give the same table.
+    quindor_selfplay_same 2000 "$linux_selfplay" Windows wine "$build/tools/quindor-selfplay.exe"
 
     # One board layer on both systems: the same pixels left of the panels.
     scripts/check-board-pixels "$build" "$linux_build"

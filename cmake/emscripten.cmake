@@ -1,0 +1,35 @@
+# The WebAssembly build with Debian's emscripten (3.1.6), included by the
+# top-level CMakeLists.txt when the folder is configured with emcmake or with
+# emscripten's toolchain file (scripts/web.sh). The programs are .js files
+# beside their .wasm; ctest runs them under node.
+
+# node runs the test programs. emcmake's own choice passes
+# --experimental-wasm-threads, which node 20 refuses; and the loader that
+# emscripten 3.1.6 writes fetches the .wasm with fetch() whenever there is
+# one, which under node 18 and later cannot read a file path, so node's fetch
+# is turned off. Set here rather than taken from the cache, so that a folder
+# configured by plain emcmake runs its tests too.
+find_program(QUINDOR_NODE NAMES node nodejs)
+if(QUINDOR_NODE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUINDOR_NODE})
+  execute_process(COMMAND ${QUINDOR_NODE} --no-experimental-fetch -e ""
+    RESULT_VARIABLE quindor_sin_fetch OUTPUT_QUIET ERROR_QUIET)
+  if(quindor_sin_fetch EQUAL 0)
+    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --no-experimental-fetch)
+  endif()
+endif()
+
+# Linking runs emscripten's JavaScript optimiser, which needs the acorn
+# parser; Debian installs node modules in /usr/share/nodejs, outside node's
+# own search path. Given to every link, so that `cmake --build` works from any
+# shell.
+set(QUINDOR_NODE_PATH /usr/share/nodejs CACHE PATH
+  "Where emscripten's tools find their node modules (acorn) while linking")
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${QUINDOR_NODE_PATH})
+
+# emscripten turns catching off unless asked; the board layer reports a
+# picture asked for out of range with std::out_of_range, and its tests check
+# that. Everything is compiled with the same setting, so that every frame a
+# throw passes through runs its destructors.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

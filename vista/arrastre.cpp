@@ -16,7 +16,9 @@ void Arrastre::presionar(Punto p, bool otroBoton) {
     if (i == 0) return;
     manoSlot_ = (i + 1) / 2;
     const Ficha& f = juego_.estado().Mano[manoSlot_];
-    icono_ = Icono{Puntero::Ficha, indiceCanonico(f.A, f.B)};
+    ficha_ = indiceCanonico(f.A, f.B);
+    icono_ = Icono{Puntero::Ficha, ficha_};
+    punto_ = p;
     slotActual_ = -1;
     frente_.puntero(icono_);
     sobreSlot(slotEn(juego_.estado(), p, frente_));
@@ -28,6 +30,7 @@ void Arrastre::mover(Punto p, bool botones) {
         terminar();
         return;
     }
+    punto_ = p;
     sobreSlot(slotEn(juego_.estado(), p, frente_));
 }
 
@@ -37,9 +40,33 @@ void Arrastre::sobreSlot(int s) {
     slotActual_ = s;
     if (s >= 0) {
         buff_ = icono_;
-        icono_ = Icono{juego_.retro(manoSlot_, s) == Retro::Aceptar ? Puntero::Aceptar : Puntero::Rechazar, 0};
+        icono_ = retroEn(s);
     }
     frente_.puntero(icono_);
+}
+
+Icono Arrastre::retroEn(int s) const {
+    return Icono{juego_.retro(manoSlot_, s) == Retro::Aceptar ? Puntero::Aceptar : Puntero::Rechazar, 0};
+}
+
+void Arrastre::ajustar() {
+    if (!activo()) return;
+    // Tiles laid from before it moved it up; laid itself, it is gone.
+    const ManoFichas& mano = juego_.estado().Mano;
+    int k = 1;
+    while (k < SlotsMano && mano[k].A != Vacio && indiceCanonico(mano[k].A, mano[k].B) != ficha_) ++k;
+    if (k == SlotsMano || mano[k].A == Vacio) {
+        terminar();
+        return;
+    }
+    manoSlot_ = k;
+    const int s = slotEn(juego_.estado(), punto_, frente_);
+    if (s != slotActual_) {
+        sobreSlot(s);
+    } else if (s >= 0 && retroEn(s) != icono_) {
+        icono_ = retroEn(s);
+        frente_.puntero(icono_);
+    }
 }
 
 void Arrastre::terminar() {

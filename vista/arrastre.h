@@ -37,6 +37,11 @@ public:
     // Ends a drag whose release will never come (a window opened over the
     // board took the pointer): the tile goes back, the pointer is restored.
     void cancelar();
+    // The position changed under a drag (a key laid a tile, the computer
+    // moved): the drag follows its tile to the hand slot it moved up to, and
+    // ends when the tile left the hand; the pointer then shows what the slot
+    // under it now takes.
+    void ajustar();
 
     bool activo() const { return manoSlot_ != 0; }
     // Hand slot being dragged (1-based), 0 when none.
@@ -48,12 +53,15 @@ public:
 
 private:
     void sobreSlot(int s);
+    Icono retroEn(int s) const;
     void terminar();
 
     const Juego& juego_;
     Mando& mando_;
     Frente& frente_;
     int manoSlot_ = 0;
+    int ficha_ = 0;       // the tile dragged, as its place in the set
+    Punto punto_;         // where the pointer was last seen
     int slotActual_ = -1;
     Icono icono_;  // the pointer now shown
     Icono buff_;   // Buff: the pointer a feedback icon replaced

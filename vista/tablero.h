@@ -52,8 +52,11 @@ public:
     void focoEntra(bool porTabulador);
     // The board lost the focus: a lifted tile goes back.
     void focoSale() { seleccion_.ajustar(); }
-    // The position changed: the selection follows.
-    void posicionCambio() { seleccion_.ajustar(); }
+    // The position changed: the selection and a drag under way follow.
+    void posicionCambio() {
+        seleccion_.ajustar();
+        arrastre_.ajustar();
+    }
 
     int slotEn(Punto p) const;
     int elementoEn(Punto p) const;

@@ -5,6 +5,7 @@
 
 #include "frente_falso.h"
 #include "testing/mesa.h"
+#include "vista/accesible.h"
 #include "vista/mando.h"
 #include "vista/tablero.h"
 
@@ -218,6 +219,59 @@ TEST_F(Tablero, CancellingADragPutsThePointerBackAndLaysNothing) {
     EXPECT_EQ(frente.punteros.back(), Icono{});
     t.soltar(libre(Lado::Derecho), false);
     EXPECT_EQ(tiles(), 4);
+}
+
+// A key lays a tile while the mouse holds one (keys reach the board during a
+// drag on every toolkit). The repaint that follows the lay tells the board
+// the position changed, and the drag keeps to what the player holds.
+TEST(TableroArrastre, ADragKeepsToItsTileWhenAKeyLaysOneUnderIt) {
+    const Icono f33{Puntero::Ficha, indiceCanonico(3, 3)};
+    {
+        SCOPED_TRACE("another tile laid: the drag follows its tile up a slot");
+        Banco b;
+        b.t.presionar(Banco::ficha(3), false);  // 3-3
+        b.t.tecla(Tecla::Inicio);
+        b.t.tecla(Tecla::Intro);  // 2-4 on the right; 1-4 takes slot 3
+        b.t.posicionCambio();
+        ASSERT_EQ(b.tiles(), 3);
+        EXPECT_TRUE(b.t.arrastrando());
+        EXPECT_EQ(b.t.arrastre().manoSlot(), 2);
+        EXPECT_EQ(b.t.arrastre().icono(), f33);
+        b.mando.relevo();  // the computer replies
+        b.t.posicionCambio();
+        // Dropped where 1-4 fits, the drag still lays 3-3 or nothing.
+        const auto [izquierda, derecha] = b.t.seleccion().encaja(3);
+        ASSERT_TRUE(izquierda || derecha);
+        const Punto fin = b.libre(izquierda ? Lado::Izquierdo : Lado::Derecho);
+        b.t.mover(fin, true);
+        const auto [i33, d33] = b.t.seleccion().encaja(2);
+        EXPECT_EQ(b.t.arrastre().icono().puntero, (izquierda ? i33 : d33) ? Puntero::Aceptar : Puntero::Rechazar);
+        b.t.soltar(fin, false);
+        EXPECT_NE(vista::accesible::slotDe(b.e(), indiceCanonico(1, 4)), 0) << "1-4 was laid";
+    }
+    {
+        SCOPED_TRACE("the tile held laid by the key: the drag ends");
+        Banco b;
+        b.t.presionar(Banco::ficha(1), false);  // 2-4
+        b.t.tecla(Tecla::Inicio);
+        b.t.tecla(Tecla::Intro);
+        b.t.posicionCambio();
+        ASSERT_EQ(b.tiles(), 3);
+        EXPECT_FALSE(b.t.arrastrando());
+        EXPECT_EQ(b.frente.punteros.back(), Icono{});
+    }
+    {
+        SCOPED_TRACE("the half under the pointer filled: its icon says so");
+        Banco b;
+        b.t.presionar(Banco::ficha(4), false);  // 1-4, fits both ends
+        b.t.mover(b.libre(Lado::Derecho), true);
+        ASSERT_EQ(b.frente.punteros.back(), (Icono{Puntero::Aceptar, 0}));
+        b.t.tecla(Tecla::Inicio);
+        b.t.tecla(Tecla::Intro);  // 2-4 fills the right end's free pair
+        b.t.posicionCambio();
+        EXPECT_TRUE(b.t.arrastrando());
+        EXPECT_EQ(b.frente.punteros.back(), (Icono{Puntero::Rechazar, 0}));
+    }
 }
 
 // ---- the keyboard

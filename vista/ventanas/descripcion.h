@@ -87,6 +87,10 @@ struct Control {
     std::string nombreAccesible;
 };
 
+// A control of clase named id at lugar showing texto, the rest as the
+// defaults above: the start every description builds on.
+Control control(Clase clase, std::string id, Rect lugar, std::string_view texto = {});
+
 struct Ventana {
     std::string id;      // "Form5"; empty for the windows the design left unnamed
     std::string titulo;  // the caption

@@ -14,11 +14,7 @@ Ventana principal(const Juego& juego) {
     Ventana v{"Form1", std::string(textos::Titulo.en_idioma(ingles)), {0, 0, AnchoTablero, AltoTablero}, true, false,
               false, false, {}};
 
-    Control boton;
-    boton.clase = Clase::Boton;
-    boton.id = "Command1(1)";
-    boton.lugar = LugarBoton;
-    boton.texto = e.Boton;
+    Control boton = control(Clase::Boton, "Command1(1)", LugarBoton, e.Boton);
     boton.letra = {Familia::Arial, 8.25, true};
     boton.accion = Accion::Pedir;
     v.controles.push_back(boton);
@@ -28,11 +24,7 @@ Ventana principal(const Juego& juego) {
     // what they do.
     const textos::Par nombres[2] = {textos::MueveDerecha, textos::MueveIzquierda};
     for (int i = 0; i < 2; ++i) {
-        Control f;
-        f.clase = Clase::Boton;
-        f.id = "Command3(" + std::to_string(i) + ")";
-        f.lugar = LugarFlecha[i];
-        f.texto = std::string(flechas[i]);
+        Control f = control(Clase::Boton, "Command3(" + std::to_string(i) + ")", LugarFlecha[i], flechas[i]);
         f.letra = {Familia::MsSans, 8.25, false};
         f.accion = i == 0 ? Accion::FlechaDerecha : Accion::FlechaIzquierda;
         f.visible = e.linea.Command3[static_cast<std::size_t>(i)];
@@ -42,10 +34,7 @@ Ventana principal(const Juego& juego) {
 
     const Letra negrita{Familia::Arial, 9, true};
     auto etiqueta = [&](std::string id, Rect lugar, std::string_view texto, Alinear a, colores::Color color) {
-        Control c;
-        c.id = std::move(id);
-        c.lugar = lugar;
-        c.texto = std::string(texto);
+        Control c = control(Clase::Etiqueta, std::move(id), lugar, texto);
         c.letra = negrita;
         c.alinear = a;
         c.arriba = false;

@@ -22,11 +22,7 @@ constexpr Letra Negrita9{Familia::Arial, 9, true};
 
 Control etiqueta(std::string id, Rect lugar, std::string_view texto, Letra letra, Alinear alinear,
                  std::optional<colores::Color> color) {
-    Control c;
-    c.clase = Clase::Etiqueta;
-    c.id = std::move(id);
-    c.lugar = lugar;
-    c.texto = std::string(texto);
+    Control c = control(Clase::Etiqueta, std::move(id), lugar, texto);
     c.letra = letra;
     c.alinear = alinear;
     c.color = color;
@@ -34,11 +30,7 @@ Control etiqueta(std::string id, Rect lugar, std::string_view texto, Letra letra
 }
 
 Control boton(std::string id, Rect lugar, std::string_view texto, Accion accion, bool predeterminado) {
-    Control c;
-    c.clase = Clase::Boton;
-    c.id = std::move(id);
-    c.lugar = lugar;
-    c.texto = std::string(texto);
+    Control c = control(Clase::Boton, std::move(id), lugar, texto);
     c.letra = Boton;
     c.accion = accion;
     c.predeterminado = predeterminado;
@@ -46,19 +38,13 @@ Control boton(std::string id, Rect lugar, std::string_view texto, Accion accion,
 }
 
 Control dibujo(std::string id, Rect lugar, Dibujo d) {
-    Control c;
-    c.clase = Clase::Dibujo;
-    c.id = std::move(id);
-    c.lugar = lugar;
+    Control c = control(Clase::Dibujo, std::move(id), lugar);
     c.dibujo = d;
     return c;
 }
 
 Control raya(std::string id, Rect lugar, int dentro, bool visible = true) {
-    Control c;
-    c.clase = Clase::Raya;
-    c.id = std::move(id);
-    c.lugar = lugar;
+    Control c = control(Clase::Raya, std::move(id), lugar);
     c.dentro = dentro;
     c.visible = visible;
     return c;
@@ -110,11 +96,7 @@ Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo,
 
 Ventana hoja(const HojaPuntaje& h, bool ingles) {
     Ventana v{"Form3", std::string(textos::Puntaje.en_idioma(ingles)), {208, 102, 145, 281}, false, true, true, true, {}};
-    Control marco;
-    marco.clase = Clase::Marco;
-    marco.id = "Marco";
-    marco.lugar = {8, 8, 129, 225};
-    v.controles.push_back(marco);
+    v.controles.push_back(control(Clase::Marco, "Marco", {8, 8, 129, 225}));
     constexpr int m = 0;  // everything else on the sheet sits in the frame
     auto enMarco = [](Control c) {
         c.dentro = m;
@@ -166,11 +148,7 @@ Ventana acerca(bool ingles) {
 Ventana opciones(const EleccionOpciones& e, bool ingles) {
     Ventana v{"Form4", std::string(textos::Opciones.en_idioma(ingles)), {152, 102, 243, 211}, false, false, false, false, {}};
     auto grupo = [&](std::string id, Rect lugar, const textos::Par& texto) {
-        Control g;
-        g.clase = Clase::Grupo;
-        g.id = std::move(id);
-        g.lugar = lugar;
-        g.texto = std::string(texto.en_idioma(ingles));
+        Control g = control(Clase::Grupo, std::move(id), lugar, texto.en_idioma(ingles));
         g.letra = Negrita9;
         v.controles.push_back(g);
         return static_cast<int>(v.controles.size()) - 1;
@@ -191,13 +169,10 @@ Ventana opciones(const EleccionOpciones& e, bool ingles) {
     }};
     const BotonesOpciones marcados = botonesDe(e);
     for (std::size_t i = 0; i < filas.size(); ++i) {
-        Control o;
-        o.clase = Clase::Opcion;
-        o.id = "Option1(" + std::to_string(i) + ")";
         // 13 pixels high, 16 apart: neighbouring buttons never share a pixel
         // of hit area.
-        o.lugar = {16, filas[i].y, 97, 13};
-        o.texto = std::string(filas[i].texto.en_idioma(ingles));
+        Control o = control(Clase::Opcion, "Option1(" + std::to_string(i) + ")", {16, filas[i].y, 97, 13},
+                            filas[i].texto.en_idioma(ingles));
         o.dentro = filas[i].grupo;
         o.marcado = marcados[i];
         v.controles.push_back(o);
@@ -233,6 +208,15 @@ void seleccionar(BotonesOpciones& b, int i) {
 }
 
 // ---- descripcion.h
+
+Control control(Clase clase, std::string id, Rect lugar, std::string_view texto) {
+    Control c;
+    c.clase = clase;
+    c.id = std::move(id);
+    c.lugar = lugar;
+    c.texto = std::string(texto);
+    return c;
+}
 
 int Letra::pixeles() const { return static_cast<int>(std::lround(puntos * 96.0 / 72.0)); }
 

@@ -9,7 +9,6 @@
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
-#include "vista/texto.h"
 
 namespace quindor {
 
@@ -187,8 +186,6 @@ private:
 }  // namespace
 
 void observar(Observador o) { observador = o; }
-
-QString nombreFicha(int a, int b) { return QString::fromStdString(vista::nombreFicha(a, b)); }
 
 void seguir(Tablero& tablero) {
     static bool instalada = false;

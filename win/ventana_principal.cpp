@@ -362,7 +362,7 @@ void VentanaPrincipal::pintar(HDC dc) {
     const Mapa fondo(CreateCompatibleBitmap(dc, c.right, c.bottom));
     if (!memoria || !fondo) return;
     {
-        const Seleccion sel(memoria.get(), fondo.get());
+        const ObjetoEnDc sel(memoria.get(), fondo.get());
         pintarEn(memoria.get());
         BitBlt(dc, 0, 0, c.right, c.bottom, memoria.get(), 0, 0, SRCCOPY);
     }

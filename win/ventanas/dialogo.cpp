@@ -155,7 +155,7 @@ RECT Dialogo::lugarDe(const Hijo& h) {
     HDC dc = GetDC(h.hwnd);
     SIZE tam{};
     {
-        const Seleccion sel(dc, fuente(h.letra));
+        const ObjetoEnDc sel(dc, fuente(h.letra));
         GetTextExtentPoint32W(dc, texto.c_str(), largo, &tam);
     }
     ReleaseDC(h.hwnd, dc);

@@ -59,7 +59,7 @@ public:
     Tablero* tablero() const;
     int fichas() const;
     // A fixed item, or the item of the tile with set index k (1..28).
-    QAccessibleInterface* elemento(Tipo tipo, int k = 0) const;
+    QAccessibleInterface* interfaz(Tipo tipo, int k = 0) const;
     // The item of the tile at hand slot k (1-based), or null past the hand.
     QAccessibleInterface* fichaEn(int k) const;
 

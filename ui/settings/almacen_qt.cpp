@@ -7,7 +7,6 @@
 namespace quindor {
 
 namespace {
-
 // The one place that names the group: a setting's full key in the file.
 QString clave(std::string_view c) {
     return QStringLiteral("Opciones/") + QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size()));
@@ -42,6 +41,7 @@ bool AlmacenQt::escribir(std::string_view c, std::string_view valor) {
         s.sync();
         if (s.status() == QSettings::AccessError) return false;
     }
+    // Read back afresh, the writer closed.
     return ajustes::escrituraConfirmada(*this, c, valor);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ajustes.h"
 
+#include <initializer_list>
 
 namespace quindor::ajustes {
 
@@ -22,6 +23,19 @@ std::string Almacen::leer(std::string_view clave, int porDefecto) const {
     auto crudo = leerCrudo(clave);
     if (crudo && valorValido(clave, *crudo)) return *crudo;
     return std::to_string(porDefecto);
+}
+
+bool largoAdmitido(std::string_view texto) {
+    // Every character but the first byte of each is a continuation byte
+    // (10xxxxxx).
+    std::size_t caracteres = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++caracteres;
+    return caracteres <= LargoMaximo;
+}
+
+bool escrituraConfirmada(const Almacen& almacen, std::string_view clave, std::string_view valor) {
+    return almacen.leerCrudo(clave) == valor;
 }
 
 bool esIngles(const Almacen& almacen) { return almacen.leer(Idioma, 0) == "1"; }

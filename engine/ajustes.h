@@ -1,8 +1,10 @@
 // The per-user settings store: three keys of section "Opciones", each holding
 // the exact text the game writes. Plain C++: the engine reads it through this
-// interface; the program backs it with QSettings, tests with memory.
+// interface; each front-end backs it with its system's store (QSettings, the
+// registry), tests with memory.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +20,12 @@ public:
     virtual ~Almacen() = default;
 
     // The stored text, or nothing when the key is missing or cannot be read.
+    // A store on a real medium also answers nothing for a text longer than
+    // largoAdmitido allows.
     virtual std::optional<std::string> leerCrudo(std::string_view clave) const = 0;
     // False when the store could not take the value; the caller goes on
-    // with what it can read.
+    // with what it can read. A store on a real medium answers
+    // escrituraConfirmada once it has put the value there.
     virtual bool escribir(std::string_view clave, std::string_view valor) = 0;
 
     // The key's text, or porDefecto as decimal text when the key is missing.
@@ -28,6 +33,22 @@ public:
     // hand-edited or damaged store cannot lead the game astray.
     std::string leer(std::string_view clave, int porDefecto) const;
 };
+
+// The rules every store on a real medium keeps (the Qt settings file, the
+// registry, a browser's storage), whatever holds its texts.
+
+// The longest text a store hands back, in characters. The game writes at
+// most 3; anything much longer was put there by another hand and is not read
+// at all.
+inline constexpr std::size_t LargoMaximo = 16;
+
+// True when a text found in a store (UTF-8) is at most LargoMaximo characters
+// long.
+bool largoAdmitido(std::string_view texto);
+
+// A write has succeeded only when the store gives the value back: the value
+// read afresh under the key is the one written.
+bool escrituraConfirmada(const Almacen& almacen, std::string_view clave, std::string_view valor);
 
 // True when the text is one the game itself writes for the key.
 bool valorValido(std::string_view clave, std::string_view valor);

@@ -50,9 +50,9 @@ void Juego::Turno_Com() {
                                        e_.Mano_Com, e_.Jugados, azar_);
         const int k = jugables[pos - 1];
         const Ficha ficha = e_.Mano_Com[k];
-        // A tile that fits both ends always goes to the left one.
-        const bool izquierda = encaja(ficha, fin->izquierdo.valor);
-        const auto viejo = colocar(e_.linea, izquierda ? Lado::Izquierdo : Lado::Derecho, ficha);
+        const Lado lado = fin->ladoDelCom(ficha);
+        const bool izquierda = lado == Lado::Izquierdo;
+        const auto viejo = colocar(e_.linea, lado, ficha);
         pantalla_.cursorEspera(false);
         // Only a line the rules did not build lacks the chosen side's free
         // pair: the computer then lays nothing and the player moves.
@@ -61,7 +61,7 @@ void Juego::Turno_Com() {
         anotar({.hecho = Hecho::Puso,
                 .quien = Quien::Com,
                 .ficha = ficha,
-                .lado = izquierda ? Lado::Izquierdo : Lado::Derecho});
+                .lado = lado});
 
         // Bring the new tile into view, measured on the old end's slot.
         if (izquierda) {

@@ -85,6 +85,9 @@ struct Extremos {
     std::vector<int> enOrden() const;
     // True when the tile fits either end.
     bool admite(const Ficha& f) const { return encaja(f, izquierdo.valor) || encaja(f, derecho.valor); }
+    // The end the computer lays a tile at, which must fit one: the left one
+    // whenever the tile fits it, so a tile that fits both always goes left.
+    Lado ladoDelCom(const Ficha& f) const { return encaja(f, izquierdo.valor) ? Lado::Izquierdo : Lado::Derecho; }
 };
 
 // The hand slots, ascending, of the tiles that fit either end: the tiles a

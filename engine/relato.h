@@ -1,6 +1,7 @@
 // What happened on the board, move by move: the record the front-ends read to
-// tell a player what changed (a screen reader's announcements). The rules
-// never read it, so keeping it changes no move.
+// tell a player what changed (a screen reader's announcements), and the
+// self-play tool books each hand's points from. The rules never read it, so
+// keeping it changes no move.
 #pragma once
 
 #include <cstdint>

@@ -39,7 +39,7 @@ void jugarTurno(Juego& juego, Estilo estilo, Azar& azar) {
     } else {
         const char* nivel = estilo == Estilo::Facil ? "1" : estilo == Estilo::Medio ? "2" : "3";
         pos = elegirPosicion(nivel, fin->enOrden(), jugables, e.Mano, e.Jugados, azar);
-        izquierda = encaja(e.Mano[jugables[pos - 1]], fin->izquierdo.valor);
+        izquierda = fin->ladoDelCom(e.Mano[jugables[pos - 1]]) == Lado::Izquierdo;
     }
     const auto par = buscarLibres(e.linea, izquierda ? Lado::Izquierdo : Lado::Derecho);
     if (!par) return;

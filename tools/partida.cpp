@@ -7,6 +7,7 @@
 #include "engine/invariantes.h"
 #include "engine/juego.h"
 #include "engine/puertos.h"
+#include "engine/relato.h"
 #include "testing/almacen_memoria.h"
 
 namespace quindor {
@@ -23,9 +24,8 @@ std::uint64_t mezclar(std::uint64_t& estado) {
 }
 
 // Answers every box at once and books each scored hand and each finished
-// game. A hand's points are read off the totals panel as the difference from
-// the previous sheet, which is how a person watching the game would count
-// them; after a game ends the totals restart from zero.
+// game. A hand's points come from the game's record: the score sheet opens
+// after the hand's FinMano event, which names the winner and the points.
 class Anotador : public Pantalla {
 public:
     Anotador(Balance& balance, bool guardar) : b_(balance), guardar_(guardar) {}
@@ -36,10 +36,22 @@ public:
         return tipo == Caja::SiNoPregunta ? Respuesta::Si : Respuesta::Ok;
     }
     void mostrarHoja() override {
-        const int jugador = std::stoi(juego_->estado().hoja.Label4[0]);
-        const int com = std::stoi(juego_->estado().hoja.Label4[1]);
-        const PuntosDeMano p{jugador - previo_.jugador, com - previo_.com};
-        previo_ = {jugador, com};
+        const Relato& relato = juego_->estado().relato;
+        for (const Suceso& s : relato.desde(leido_))
+            if (s.hecho == Hecho::FinMano) anotarMano(s);
+        leido_ = relato.fin();
+    }
+    void mostrarResultado(bool gano, std::string_view) override {
+        ++b_.juegos;
+        if (gano) ++b_.juegosJugador;
+    }
+    void cursorEspera(bool) override {}
+    void iniciarTimer1() override {}  // the auto-player ticks the hand-off itself
+
+private:
+    void anotarMano(const Suceso& s) {
+        PuntosDeMano p;
+        if (!s.empate) (s.quien == Quien::Jugador ? p.jugador : p.com) = s.puntos;
         ++b_.manos;
         if (p.jugador > 0) ++b_.manosJugador;
         if (p.com > 0) ++b_.manosCom;
@@ -47,19 +59,11 @@ public:
         b_.puntosCom += p.com;
         if (guardar_) b_.porMano.push_back(p);
     }
-    void mostrarResultado(bool gano, std::string_view) override {
-        ++b_.juegos;
-        if (gano) ++b_.juegosJugador;
-        previo_ = {};  // the engine resets the totals right after this window
-    }
-    void cursorEspera(bool) override {}
-    void iniciarTimer1() override {}  // the auto-player ticks the hand-off itself
 
-private:
     Balance& b_;
     bool guardar_;
     const Juego* juego_ = nullptr;
-    PuntosDeMano previo_{};
+    std::uint64_t leido_ = 0;  // the record's events before this are booked
 };
 
 }  // namespace

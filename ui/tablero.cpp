@@ -25,7 +25,7 @@ Tablero::Tablero(const Juego& juego, vista::Mando& mando, std::shared_ptr<art::S
       juego_(juego),
       stock_(std::move(stock)),
       vista_(juego, mando, *this),
-      teclado_(std::make_unique<Teclado>(juego, vista_.seleccion(), *this)) {
+      teclado_(std::make_unique<Teclado>(vista_.seleccion(), *this)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -9,7 +9,6 @@
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
-#include "vista/texto.h"
 
 namespace quindor {
 
@@ -21,26 +20,26 @@ namespace {
 // told, the last announcement), the names last sent for the fixed items, the
 // tiles last in the hand with their descriptions, and the item the focus was
 // last sent to. A child of the board, found by its name.
-const QString NombreRelato = QStringLiteral("quindor-relato-accesible");
+const QString NombreApuntes = QStringLiteral("quindor-apuntes-accesibles");
 
-class Relato : public QObject {
+class Apuntes : public QObject {
 public:
-    explicit Relato(Tablero* tablero) : QObject(tablero) { setObjectName(NombreRelato); }
+    explicit Apuntes(Tablero* tablero) : QObject(tablero) { setObjectName(NombreApuntes); }
     vista::accesible::Narrador narrador;
     std::array<QString, TableroAccesible::Fijos> nombres;
     std::map<int, QString> fichas;  // set index -> description, for the tiles in hand
     QAccessible::Id foco = 0;
 };
 
-Relato* buscarRelato(const Tablero& tablero) {
-    return static_cast<Relato*>(tablero.findChild<QObject*>(NombreRelato, Qt::FindDirectChildrenOnly));
+Apuntes* buscarApuntes(const Tablero& tablero) {
+    return static_cast<Apuntes*>(tablero.findChild<QObject*>(NombreApuntes, Qt::FindDirectChildrenOnly));
 }
 
 // One item of the board. It holds no state of its own: everything is read
 // from the game and the board layer when asked, so an item is never stale.
-class Elemento : public QAccessibleInterface {
+class InterfazItem : public QAccessibleInterface {
 public:
-    Elemento(Tablero* tablero, vista::accesible::Item item) : tablero_(tablero), item_(item) {}
+    InterfazItem(Tablero* tablero, vista::accesible::Item item) : tablero_(tablero), item_(item) {}
 
     // An item lives as long as its board, so that the removal of a tile's
     // item can still be told; a tile no longer in the hand reads empty.
@@ -55,7 +54,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
         if (item_.tipo == Tipo::Ficha && tablero_)
-            if (auto* t = tablero()) return t->elemento(Tipo::Mano);
+            if (auto* t = tablero()) return t->interfaz(Tipo::Mano);
         return padre();
     }
     // The hand's list holds the tiles in hand order.
@@ -155,7 +154,7 @@ void enviar(QAccessibleInterface* item, QAccessible::Event tipo) {
 
 // Tells the screen reader where the focus is now, when it is on the board and
 // on another item than the one last told (or always, when siempre).
-void contarFoco(Tablero& tablero, Relato& r, bool siempre) {
+void contarFoco(Tablero& tablero, Apuntes& r, bool siempre) {
     if (!tablero.hasFocus()) return;
     auto* iface = QAccessible::queryAccessibleInterface(&tablero);
     QAccessibleInterface* foco = iface ? iface->focusChild() : nullptr;
@@ -170,7 +169,9 @@ void contarFoco(Tablero& tablero, Relato& r, bool siempre) {
 // own focus event reaches the screen reader first, and names only the board.
 class AlEnfocar : public QObject {
 public:
-    AlEnfocar(Tablero& tablero, Relato& r) : QObject(&r), tablero_(tablero), r_(r) { tablero.installEventFilter(this); }
+    AlEnfocar(Tablero& tablero, Apuntes& r) : QObject(&r), tablero_(tablero), r_(r) {
+        tablero.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
@@ -181,14 +182,12 @@ protected:
 
 private:
     Tablero& tablero_;
-    Relato& r_;
+    Apuntes& r_;
 };
 
 }  // namespace
 
 void observar(Observador o) { observador = o; }
-
-QString nombreFicha(int a, int b) { return QString::fromStdString(vista::nombreFicha(a, b)); }
 
 void seguir(Tablero& tablero) {
     static bool instalada = false;
@@ -196,7 +195,7 @@ void seguir(Tablero& tablero) {
         QAccessible::installFactory(fabrica);
         instalada = true;
     }
-    auto* r = new Relato(&tablero);  // owned by the board
+    auto* r = new Apuntes(&tablero);  // owned by the board
     new AlEnfocar(tablero, *r);      // owned by r
     // The screen reader's focus follows the selection and the picked end.
     QObject::connect(&tablero.teclado(), &Teclado::seleccionCambio, r, [&tablero, r] {
@@ -205,14 +204,14 @@ void seguir(Tablero& tablero) {
 }
 
 QString ultimoAnuncio(const Tablero& tablero) {
-    const Relato* r = buscarRelato(tablero);
+    const Apuntes* r = buscarApuntes(tablero);
     return r ? QString::fromStdString(r->narrador.ultimo()) : QString();
 }
 
 void posicionCambio(Tablero& tablero, const Juego& juego) {
-    Relato* rp = buscarRelato(tablero);
+    Apuntes* rp = buscarApuntes(tablero);
     if (!rp) return;
-    Relato& r = *rp;
+    Apuntes& r = *rp;
     const QString texto = QString::fromStdString(r.narrador.nuevo(juego));
 
     auto* iface = dynamic_cast<TableroAccesible*>(QAccessible::queryAccessibleInterface(&tablero));
@@ -226,12 +225,12 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
     const auto& mano = juego.estado().Mano;
     for (int k = 1; k <= iface->fichas(); ++k) {
         const int indice = indiceCanonico(mano[k].A, mano[k].B);
-        ahora[indice] = iface->elemento(T::Ficha, indice)->text(QAccessible::Description);
+        ahora[indice] = iface->interfaz(T::Ficha, indice)->text(QAccessible::Description);
     }
     for (const auto& [indice, descripcion] : r.fichas)
-        if (!ahora.count(indice)) enviar(iface->elemento(T::Ficha, indice), QAccessible::ObjectDestroyed);
+        if (!ahora.count(indice)) enviar(iface->interfaz(T::Ficha, indice), QAccessible::ObjectDestroyed);
     for (const auto& [indice, descripcion] : ahora) {
-        QAccessibleInterface* item = iface->elemento(T::Ficha, indice);
+        QAccessibleInterface* item = iface->interfaz(T::Ficha, indice);
         const auto visto = r.fichas.find(indice);
         if (visto == r.fichas.end())
             enviar(item, QAccessible::ObjectCreated);
@@ -242,7 +241,7 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
 
     const T fijos[] = {T::ExtremoIzquierdo, T::ExtremoDerecho, T::Com, T::Pozo};
     for (int i = 0; i < 4; ++i) {
-        QAccessibleInterface* item = iface->elemento(fijos[i]);
+        QAccessibleInterface* item = iface->interfaz(fijos[i]);
         const QString nombre = item->text(QAccessible::Name);
         if (nombre == r.nombres[i]) continue;
         r.nombres[i] = nombre;
@@ -252,7 +251,7 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
         // Qt 6.4 has no announcement event, and a screen reader drops name
         // changes of what it is not focused on: the notification item takes
         // the new text and is shown anew, which it speaks.
-        QAccessibleInterface* item = iface->elemento(T::Anuncio);
+        QAccessibleInterface* item = iface->interfaz(T::Anuncio);
         enviar(item, QAccessible::NameChanged);
         enviar(item, QAccessible::ObjectShow);
     }
@@ -270,11 +269,11 @@ Tablero* TableroAccesible::tablero() const { return static_cast<Tablero*>(widget
 
 int TableroAccesible::fichas() const { return cuantas(tablero()->juego().estado().Mano); }
 
-QAccessibleInterface* TableroAccesible::elemento(Tipo tipo, int k) const {
+QAccessibleInterface* TableroAccesible::interfaz(Tipo tipo, int k) const {
     const auto clave = std::make_pair(tipo, tipo == Tipo::Ficha ? k : 0);
     if (const auto it = ids_.find(clave); it != ids_.end())
         if (QAccessibleInterface* i = QAccessible::accessibleInterface(it->second)) return i;
-    auto item = std::make_unique<Elemento>(tablero(), vista::accesible::Item{tipo, clave.second});
+    auto item = std::make_unique<InterfazItem>(tablero(), vista::accesible::Item{tipo, clave.second});
     // Qt's accessibility cache owns a registered interface.
     ids_[clave] = QAccessible::registerAccessibleInterface(item.get());
     return item.release();
@@ -282,7 +281,7 @@ QAccessibleInterface* TableroAccesible::elemento(Tipo tipo, int k) const {
 
 QAccessibleInterface* TableroAccesible::fichaEn(int k) const {
     const auto item = vista::accesible::fichaEn(tablero()->juego().estado(), k);
-    return item ? elemento(item->tipo, item->indice) : nullptr;
+    return item ? interfaz(item->tipo, item->indice) : nullptr;
 }
 
 QString TableroAccesible::text(QAccessible::Text t) const {
@@ -294,7 +293,7 @@ int TableroAccesible::childCount() const { return Fijos + QAccessibleWidget::chi
 
 QAccessibleInterface* TableroAccesible::child(int index) const {
     if (index < 0) return nullptr;
-    if (index < Fijos) return elemento(vista::accesible::Fijos[index]);
+    if (index < Fijos) return interfaz(vista::accesible::Fijos[index]);
     return QAccessibleWidget::child(index - Fijos);
 }
 
@@ -309,7 +308,7 @@ QAccessibleInterface* TableroAccesible::focusChild() const {
     const Tablero* t = tablero();
     if (!t->hasFocus()) return QAccessibleWidget::focusChild();
     const auto item = vista::accesible::foco(t->juego(), t->seleccion());
-    return item ? elemento(item->tipo, item->indice) : nullptr;
+    return item ? interfaz(item->tipo, item->indice) : nullptr;
 }
 
 QAccessibleInterface* TableroAccesible::childAt(int x, int y) const {

@@ -38,9 +38,6 @@ void observar(Observador observador);
 // The last announcement made for this board, empty before the first.
 QString ultimoAnuncio(const Tablero& tablero);
 
-// A tile as the screen reader names it, low value first: "3-5".
-QString nombreFicha(int a, int b);
-
 // The board's interface: the items of vista/accesible.h, then the widgets on
 // the board. The hand is a list whose items are the tiles in hand order, so
 // "where am I" counts the hand alone.
@@ -62,7 +59,7 @@ public:
     Tablero* tablero() const;
     int fichas() const;
     // A fixed item, or the item of the tile with set index k (1..28).
-    QAccessibleInterface* elemento(Tipo tipo, int k = 0) const;
+    QAccessibleInterface* interfaz(Tipo tipo, int k = 0) const;
     // The item of the tile at hand slot k (1-based), or null past the hand.
     QAccessibleInterface* fichaEn(int k) const;
 

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "engine/juego.h"
 #include "ui/art/colores.h"
 #include "ui/tablero.h"
 #include "vista/arte/pinturas.h"
@@ -34,12 +33,7 @@ std::optional<vista::Tecla> teclaDe(int k) {
 }
 }  // namespace
 
-Teclado::Teclado(const Juego& juego, vista::Seleccion& seleccion, Tablero& tablero)
-    : juego_(juego),
-      sel_(seleccion),
-      tablero_(tablero),
-      visible_(seleccion.visible()),
-      levantada_(seleccion.levantada()) {
+Teclado::Teclado(vista::Seleccion& seleccion, Tablero& tablero) : sel_(seleccion), tablero_(tablero) {
     tablero_.setFocusPolicy(Qt::StrongFocus);
 }
 

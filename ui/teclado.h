@@ -18,16 +18,13 @@ class QPushButton;
 
 namespace quindor {
 
-class Juego;
-
 class Tablero;
 
 class Teclado : public QObject {
     Q_OBJECT
 public:
-    // The game, the selection and the board must outlive this; the board
-    // owns it.
-    Teclado(const Juego& juego, vista::Seleccion& seleccion, Tablero& tablero);
+    // The selection and the board must outlive this; the board owns it.
+    Teclado(vista::Seleccion& seleccion, Tablero& tablero);
 
     // Lets the draw/pass button and the two arrows join the Tab chain (by
     // keyboard only, so a click never gives them a focus frame) and answer
@@ -64,14 +61,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    const Juego& juego_;
     vista::Seleccion& sel_;
     Tablero& tablero_;
     QPointer<QPushButton> boton_;
     QPointer<QPushButton> flechas_[2];
-    // The layer's state under the names pintar reads: views, not copies.
-    const bool& visible_;
-    const std::optional<Lado>& levantada_;
 };
 
 }  // namespace quindor

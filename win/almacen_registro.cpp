@@ -7,22 +7,18 @@
 
 namespace quindor::win {
 
-namespace {
-// The longest text the game writes is 3 characters; anything much longer was
-// put there by another hand and is not read at all.
-constexpr DWORD LargoMaximo = 16;
-}  // namespace
-
 std::optional<std::string> AlmacenRegistro::leerCrudo(std::string_view clave) const {
     HKEY k = nullptr;
     if (RegOpenKeyExW(raiz_, ruta_.c_str(), 0, KEY_QUERY_VALUE, &k) != ERROR_SUCCESS) return std::nullopt;
     const ClaveRegistro abierta(k);
 
     const std::wstring nombre = ancho(clave);
-    std::array<wchar_t, LargoMaximo + 1> buf{};
+    // Room for any text the store may hand back, a character being at most
+    // two UTF-16 units, and its NUL. A longer value answers ERROR_MORE_DATA
+    // and counts as missing.
+    std::array<wchar_t, 2 * ajustes::LargoMaximo + 1> buf{};
     DWORD tipo = REG_NONE;
     DWORD bytes = sizeof(buf);
-    // A longer value answers ERROR_MORE_DATA and counts as missing.
     if (RegQueryValueExW(k, nombre.c_str(), nullptr, &tipo, reinterpret_cast<BYTE*>(buf.data()), &bytes) !=
         ERROR_SUCCESS)
         return std::nullopt;
@@ -32,7 +28,9 @@ std::optional<std::string> AlmacenRegistro::leerCrudo(std::string_view clave) co
     std::wstring_view texto(buf.data(), bytes / sizeof(wchar_t));
     while (!texto.empty() && texto.back() == L'\0') texto.remove_suffix(1);
     if (texto.find(L'\0') != std::wstring_view::npos) return std::nullopt;
-    return estrecho(texto);
+    std::string utf8 = estrecho(texto);
+    if (!ajustes::largoAdmitido(utf8)) return std::nullopt;
+    return utf8;
 }
 
 bool AlmacenRegistro::escribir(std::string_view clave, std::string_view valor) {
@@ -49,8 +47,7 @@ bool AlmacenRegistro::escribir(std::string_view clave, std::string_view valor) {
             ERROR_SUCCESS)
             return false;
     }
-    // Success means the value can be read back from the store.
-    return leerCrudo(clave) == std::string(valor);
+    return ajustes::escrituraConfirmada(*this, clave, valor);
 }
 
 }  // namespace quindor::win

@@ -31,7 +31,7 @@ void MapaDib::pintar(HDC dc, RECT destino) const {
     if (vacio()) return;
     const DcMemoria memoria(CreateCompatibleDC(dc));
     if (!memoria) return;
-    const Seleccion sel(memoria.get(), mapa_.get());
+    const ObjetoEnDc sel(memoria.get(), mapa_.get());
     BLENDFUNCTION mezcla{};
     mezcla.BlendOp = AC_SRC_OVER;
     mezcla.SourceConstantAlpha = 255;

@@ -36,12 +36,12 @@ using Gancho = Manija<HHOOK, detalle::QuitarGancho>;
 
 // Selects an object into a device context for the life of the guard and puts
 // the previous one back, so a context is never destroyed holding ours.
-class Seleccion {
+class ObjetoEnDc {
 public:
-    Seleccion(HDC dc, HGDIOBJ objeto) : dc_(dc), anterior_(SelectObject(dc, objeto)) {}
-    ~Seleccion() { SelectObject(dc_, anterior_); }
-    Seleccion(const Seleccion&) = delete;
-    Seleccion& operator=(const Seleccion&) = delete;
+    ObjetoEnDc(HDC dc, HGDIOBJ objeto) : dc_(dc), anterior_(SelectObject(dc, objeto)) {}
+    ~ObjetoEnDc() { SelectObject(dc_, anterior_); }
+    ObjetoEnDc(const ObjetoEnDc&) = delete;
+    ObjetoEnDc& operator=(const ObjetoEnDc&) = delete;
 
 private:
     HDC dc_;

@@ -22,7 +22,9 @@ struct BorrarMenu {
 };
 }  // namespace detalle
 
-using Icono = Manija<HICON, detalle::BorrarIcono>;
+// An icon or a pointer made from pixels (vista::Icono is the pointer the
+// board layer asks for, not a handle).
+using IconoPropio = Manija<HICON, detalle::BorrarIcono>;
 using Aceleradores = Manija<HACCEL, detalle::BorrarAceleradores>;
 // A menu owned until SetMenu gives it to a window (release() then), which
 // destroys it with itself.

@@ -7,7 +7,7 @@ namespace quindor::win {
 
 namespace {
 
-Icono hacer(const vista::Imagen& im, bool icono, vista::trazo::Punta punta) {
+IconoPropio hacer(const vista::Imagen& im, bool icono, vista::trazo::Punta punta) {
     if (im.ancho <= 0 || im.alto <= 0) return {};
     BITMAPV5HEADER bi{};
     bi.bV5Size = sizeof(bi);
@@ -47,13 +47,13 @@ Icono hacer(const vista::Imagen& im, bool icono, vista::trazo::Punta punta) {
     info.hbmMask = mascara.get();
     info.hbmColor = color.get();
     // CreateIconIndirect copies both bitmaps: ours are freed on return.
-    return Icono(CreateIconIndirect(&info));
+    return IconoPropio(CreateIconIndirect(&info));
 }
 
 }  // namespace
 
-Icono crearPuntero(const vista::Imagen& imagen, vista::trazo::Punta punta) { return hacer(imagen, false, punta); }
+IconoPropio crearPuntero(const vista::Imagen& imagen, vista::trazo::Punta punta) { return hacer(imagen, false, punta); }
 
-Icono crearIcono(const vista::Imagen& imagen) { return hacer(imagen, true, {}); }
+IconoPropio crearIcono(const vista::Imagen& imagen) { return hacer(imagen, true, {}); }
 
 }  // namespace quindor::win

@@ -12,7 +12,7 @@ namespace quindor::win {
 
 // A colour pointer (or icon, when punta is empty) holding imagen's pixels
 // with their alpha; a null handle when the system refuses it.
-Icono crearPuntero(const vista::Imagen& imagen, vista::trazo::Punta punta);
-Icono crearIcono(const vista::Imagen& imagen);
+IconoPropio crearPuntero(const vista::Imagen& imagen, vista::trazo::Punta punta);
+IconoPropio crearIcono(const vista::Imagen& imagen);
 
 }  // namespace quindor::win

@@ -12,9 +12,6 @@
 
 namespace quindor::win {
 
-// The pictures of the secondary windows, drawn by vista/trazo.
-Dibujos dibujosDelJuego();
-
 class SesionWin {
 public:
     // The store and the random source must outlive the session.

@@ -362,7 +362,7 @@ void VentanaPrincipal::pintar(HDC dc) {
     const Mapa fondo(CreateCompatibleBitmap(dc, c.right, c.bottom));
     if (!memoria || !fondo) return;
     {
-        const Seleccion sel(memoria.get(), fondo.get());
+        const ObjetoEnDc sel(memoria.get(), fondo.get());
         pintarEn(memoria.get());
         BitBlt(dc, 0, 0, c.right, c.bottom, memoria.get(), 0, 0, SRCCOPY);
     }
@@ -404,7 +404,7 @@ void VentanaPrincipal::pintarEn(HDC dc) {
     // pixels, filled as they come.
     if (GetFocus() == tablero_) {
         for (const vista::Marco& m : capa_->seleccion().marcos()) {
-            const vista::arte::Caja caja{m.caja.x, m.caja.y, m.caja.ancho, m.caja.alto};
+            const vista::arte::RectPixeles caja{m.caja.x, m.caja.y, m.caja.ancho, m.caja.alto};
             for (const vista::arte::Relleno& r : vista::arte::anillo(caja, dpi_ / 96.0, m.grosor, m.fuera)) {
                 const Pincel p(CreateSolidBrush(ref(r.color)));
                 const RECT rc{r.caja.x, r.caja.y, r.caja.x + r.caja.ancho, r.caja.y + r.caja.alto};

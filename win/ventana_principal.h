@@ -159,9 +159,9 @@ private:
     std::array<MapaDib, 7> caras_;
     MapaDib dorso_;
     std::array<MapaDib, 2> libres_;
-    std::array<Icono, 29> fichas_;  // 1..28
-    Icono aceptar_, rechazar_;
-    Icono iconoGrande_, iconoChico_;
+    std::array<IconoPropio, 29> fichas_;  // 1..28
+    IconoPropio aceptar_, rechazar_;
+    IconoPropio iconoGrande_, iconoChico_;
     Pincel tapete_;
 };
 

@@ -181,6 +181,26 @@ TEST(Jugables, TheLastSlotIsRead) {
     EXPECT_EQ(jugables(mano, fin), std::vector<int>{19});
 }
 
+TEST(Extremos, TheComputerLaysAtTheLeftEndWheneverTheTileFitsIt) {
+    struct Caso {
+        const char* nombre;
+        int izquierdo, derecho;
+        std::pair<int, int> ficha;
+        Lado lado;
+    };
+    const Caso casos[] = {
+        {"left only", 3, 5, {1, 3}, Lado::Izquierdo},
+        {"right only", 3, 5, {5, 6}, Lado::Derecho},
+        {"both ends, by either half", 2, 4, {2, 4}, Lado::Izquierdo},
+        {"both ends showing one value", 6, 6, {6, 1}, Lado::Izquierdo},
+        {"a double on the right", 1, 4, {4, 4}, Lado::Derecho},
+    };
+    for (const auto& c : casos) {
+        const Extremos fin{{0, c.izquierdo}, {1, c.derecho}};
+        EXPECT_EQ(fin.ladoDelCom(f(c.ficha.first, c.ficha.second)), c.lado) << c.nombre;
+    }
+}
+
 TEST(ContarValores, ATileCountsOnceUnderEachValueItShows) {
     std::array<std::uint8_t, 7> jugados{};
     contarValores(jugados, f(2, 5));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -23,6 +24,7 @@
 
 #include "testing/azar_guion.h"
 #include "engine/juego.h"
+#include "engine/textos.h"
 #include "testing/pantalla_sin_ventanas.h"
 #include "tests/ui/modal.h"
 #include "testing/almacen_memoria.h"
@@ -33,7 +35,6 @@ using namespace quindor;
 
 namespace {
 
-using quindor::Respuesta;
 using Valores = std::map<std::string, std::string>;
 
 // A dealt game with one hand already scored, so that a reset shows.
@@ -111,8 +112,10 @@ void salir(QWidget* w, Salida salida, Vista& v) {
 }
 
 // Opens the options dialog, looks at it, clicks the option buttons given,
-// then leaves it the way given.
-Vista usarOpciones(Mesa& m, const std::vector<int>& clics, Salida salida) {
+// then leaves it the way given. alConfirmar is the owner's: by default it
+// ends the game.
+Vista usarOpciones(Mesa& m, const std::vector<int>& clics, Salida salida,
+                   std::function<void()> alConfirmar = nullptr) {
     Vista v;
     alAbrirModal([&](QWidget* w) {
         v.abierta = true;
@@ -125,109 +128,107 @@ Vista usarOpciones(Mesa& m, const std::vector<int>& clics, Salida salida) {
             if (opcion(w, i)) QTest::mouseClick(opcion(w, i), Qt::LeftButton);
         salir(w, salida, v);
     });
-    mostrarOpciones(m.almacen, m.pantalla, nullptr, [&m] { m.juego.abandonar(); });
+    if (!alConfirmar) alConfirmar = [&m] { m.juego.abandonar(); };
+    mostrarOpciones(m.almacen, m.pantalla, nullptr, alConfirmar);
     return v;
 }
 
+// The store as the board layer's flow writes a choice.
+Valores guardadoDe(const vista::EleccionOpciones& e) {
+    return {{"Puntuacion", e.porUnidad ? "255" : "0"}, {"Dificultad", std::to_string(e.nivel)}};
+}
+
 // ---- options dialog ----
+// What the flow reads, asks and writes is tested once, on the board layer
+// (tests/vista/opciones_test.cpp); here, the widgets that show its choice
+// and report the player's clicks.
 
-struct CasoCarga {
-    const char* nombre;
-    Valores valores;
-    std::vector<int> marcadas;
-    std::string titulo;
-    std::vector<std::string> textos;
-};
-
-const std::vector<std::string> TextosEs{"Tipo de puntuación", "Por unidad", "Por decena", "Nivel de dificultad", "Facil",
-                           "Medio", "Difícil", "Cancelar", "Aceptar"};
-const std::vector<std::string> TextosEn{"Puntuation type", "Per unit", "Per tenth", "Difficulty level", "Easy",
-                           "Medium", "Hard", "Cancel", "O.K."};
-
-TEST(Opciones, OpensWithTheStoredSettingsSelected) {
-    const std::vector<CasoCarga> casos{
-        {"empty store", {}, {1, 2}, "Opciones", TextosEs},
-        {"per unit, hard", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {0, 4}, "Opciones", TextosEs},
-        {"English, per tenth, medium",
-         {{"Idioma", "1"}, {"Puntuacion", "0"}, {"Dificultad", "2"}},
-         {1, 3},
-         "Options",
-         TextosEn},
-        {"values the game never writes", {{"Puntuacion", "7"}, {"Dificultad", "9"}}, {1, 2}, "Opciones", TextosEs},
+TEST(Opciones, OpensWithTheChoiceOnItsButtons) {
+    const struct {
+        vista::EleccionOpciones eleccion;
+        std::vector<int> marcadas;  // Option1 indices
+    } casos[] = {
+        {{false, 1}, {1, 2}}, {{false, 2}, {1, 3}}, {{false, 3}, {1, 4}},
+        {{true, 1}, {0, 2}},  {{true, 2}, {0, 3}},  {{true, 3}, {0, 4}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        Mesa m(c.valores);
+        SCOPED_TRACE(testing::Message() << c.eleccion.porUnidad << " " << c.eleccion.nivel);
+        Mesa m(guardadoDe(c.eleccion));
         const Vista v = usarOpciones(m, {}, Salida::Cancelar);
         ASSERT_TRUE(v.abierta);
         EXPECT_EQ(v.marcadas, c.marcadas);
-        EXPECT_EQ(v.titulo, c.titulo);
-        EXPECT_EQ(v.textos, c.textos);
         EXPECT_EQ(m.almacen.escrituras, 0);
     }
 }
 
-struct CasoAceptar {
-    const char* nombre;
-    Valores antes;
-    std::vector<int> clics;
-    std::optional<Respuesta> respuesta;  // the answer to the question; none: must not ask
-    Salida salida;
-    Valores despues;
-    bool reinicia;
-};
+TEST(Opciones, SpeaksTheStoredLanguage) {
+    const std::vector<std::string> TextosEs{"Tipo de puntuación", "Por unidad", "Por decena", "Nivel de dificultad",
+                                            "Facil", "Medio", "Difícil", "Cancelar", "Aceptar"};
+    const std::vector<std::string> TextosEn{"Puntuation type", "Per unit", "Per tenth", "Difficulty level", "Easy",
+                                            "Medium", "Hard", "Cancel", "O.K."};
+    const struct {
+        const char* idioma;
+        std::string titulo;
+        std::vector<std::string> textos;
+    } casos[] = {
+        {"0", "Opciones", TextosEs},
+        {"1", "Options", TextosEn},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Mesa m(Valores{{"Idioma", c.idioma}});
+        const Vista v = usarOpciones(m, {}, Salida::Cancelar);
+        ASSERT_TRUE(v.abierta);
+        EXPECT_EQ(v.titulo, c.titulo);
+        EXPECT_EQ(v.textos, c.textos);
+    }
+}
 
-TEST(Opciones, AcceptingWritesAndEndsTheGameOnlyAfterAConfirmedChange) {
+// OK and Enter hand the buttons' choice to the flow, and every click on an
+// option reaches it, even one on the selected button: then it asks, and the
+// game ends with the dialog still open. Whatever the flow decides, the
+// dialog closes.
+TEST(Opciones, AcceptHandsOverTheButtonsAndEveryClickReachesTheFlow) {
     const Valores Vacio;
-    const std::vector<CasoAceptar> casos{
-        {"unchanged, empty store", Vacio, {}, std::nullopt, Salida::Aceptar,
-         {{"Puntuacion", "0"}, {"Dificultad", "1"}}, false},
-        {"unchanged, Enter", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {}, std::nullopt, Salida::Enter,
-         {{"Puntuacion", "255"}, {"Dificultad", "3"}}, false},
-        {"change, OK", Vacio, {0, 4}, Respuesta::Ok, Salida::Aceptar,
-         {{"Puntuacion", "255"}, {"Dificultad", "3"}}, true},
-        {"change, Enter, OK", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {1, 3}, Respuesta::Ok, Salida::Enter,
-         {{"Puntuacion", "0"}, {"Dificultad", "2"}}, true},
-        {"medium then easy still asks", Vacio, {3, 2}, Respuesta::Ok, Salida::Aceptar,
-         {{"Puntuacion", "0"}, {"Dificultad", "1"}}, true},
-        {"click on the selected one asks", {{"Dificultad", "2"}}, {3}, Respuesta::Ok, Salida::Aceptar,
-         {{"Puntuacion", "0"}, {"Dificultad", "2"}}, true},
-        {"Cancel in the box writes the defaults of missing keys", Vacio, {0, 4}, Respuesta::Cancelar,
-         Salida::Aceptar, {{"Puntuacion", "0"}, {"Dificultad", "1"}}, false},
-        {"Cancel in the box keeps what was stored",
-         {{"Idioma", "1"}, {"Puntuacion", "255"}, {"Dificultad", "2"}}, {1, 2}, Respuesta::Cancelar,
-         Salida::Aceptar, {{"Idioma", "1"}, {"Puntuacion", "255"}, {"Dificultad", "2"}}, false},
+    const struct {
+        const char* nombre;
+        Valores antes;
+        std::vector<int> clics;
+        Salida salida;
+        std::optional<Respuesta> respuesta;  // the answer to the question; none: must not ask
+        Valores despues;
+    } casos[] = {
+        {"unchanged, OK", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {}, Salida::Aceptar, std::nullopt,
+         {{"Puntuacion", "255"}, {"Dificultad", "3"}}},
+        {"unchanged, Enter", Vacio, {}, Salida::Enter, std::nullopt, {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
+        {"per unit and hard, OK", Vacio, {0, 4}, Salida::Aceptar, Respuesta::Ok,
+         {{"Puntuacion", "255"}, {"Dificultad", "3"}}},
+        {"per tenth and medium, Enter", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {1, 3}, Salida::Enter,
+         Respuesta::Ok, {{"Puntuacion", "0"}, {"Dificultad", "2"}}},
+        {"medium then easy", Vacio, {3, 2}, Salida::Aceptar, Respuesta::Ok, {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
+        {"the selected one", {{"Dificultad", "2"}}, {3}, Salida::Aceptar, Respuesta::Ok,
+         {{"Puntuacion", "0"}, {"Dificultad", "2"}}},
+        {"the question cancelled", {{"Dificultad", "2"}}, {4}, Salida::Aceptar, Respuesta::Cancelar,
+         {{"Puntuacion", "0"}, {"Dificultad", "2"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Mesa m(c.antes);
         if (c.respuesta) m.pantalla.respuestas.push_back(*c.respuesta);
-        const std::string antes = huella(m.juego);
-        const int deals = m.azar.resiembras;
-
-        const Vista v = usarOpciones(m, c.clics, c.salida);
-
+        int confirmaciones = 0;
+        bool abiertaAlConfirmar = false;
+        const Vista v = usarOpciones(m, c.clics, c.salida, [&] {
+            ++confirmaciones;
+            abiertaAlConfirmar = QApplication::activeModalWidget() != nullptr;
+        });
         ASSERT_TRUE(v.abierta);
         EXPECT_FALSE(v.siguioAbierta);
-        const bool ingles = c.antes.count("Idioma") && c.antes.at("Idioma") == "1";
-        const std::vector<std::string> preguntas =
-            c.respuesta ? std::vector<std::string>{ingles ? "The current game will be terminated"
-                                                          : "El juego actual sera terminado para reflejar los cambios"}
-                        : std::vector<std::string>{};
-        EXPECT_EQ(m.pantalla.cajas, preguntas);
+        EXPECT_EQ(m.pantalla.cajas, c.respuesta ? std::vector<std::string>{std::string(textos::SeraTerminado.es)}
+                                                : std::vector<std::string>{});
+        const bool confirmado = c.respuesta == Respuesta::Ok;
+        EXPECT_EQ(confirmaciones, confirmado ? 1 : 0);
+        EXPECT_EQ(abiertaAlConfirmar, confirmado);
         EXPECT_EQ(m.almacen.valores, c.despues);
-        // A confirmed change first writes back what is stored, to learn that
-        // the store takes writes before the game is thrown away.
-        EXPECT_EQ(m.almacen.escrituras, c.respuesta == Respuesta::Ok ? 4 : 2);
-        if (c.reinicia) {
-            EXPECT_EQ(m.juego.estado().hoja.Label4[0], "0");
-            EXPECT_EQ(m.juego.estado().hoja.Label4[1], "0");
-            EXPECT_EQ(m.juego.estado().hoja.Ronda, 0);
-            EXPECT_EQ(m.azar.resiembras, deals + 1) << "a fresh hand is dealt";
-        } else {
-            EXPECT_EQ(huella(m.juego), antes);
-            EXPECT_EQ(m.azar.resiembras, deals);
-        }
     }
 }
 

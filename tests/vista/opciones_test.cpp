@@ -3,8 +3,11 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/textos.h"
 #include "testing/mesa.h"
@@ -17,23 +20,28 @@ using Valores = std::map<std::string, std::string>;
 
 namespace {
 
+// What the dialog shows for what the store holds. Every front-end's dialog
+// only turns the choice into its buttons; these are the store's cases.
 TEST(Opciones, TheDialogOpensOnTheStoredSettings) {
     struct Caso {
         const char* nombre;
         Valores guardados;
         EleccionOpciones eleccion;
+        bool ingles;
     };
     const Caso casos[] = {
-        {"empty store: per tenth, easy", {}, {false, 1}},
-        {"per unit, hard", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {true, 3}},
-        {"per tenth, medium", {{"Puntuacion", "0"}, {"Dificultad", "2"}}, {false, 2}},
-        {"values the game never writes", {{"Puntuacion", "7"}, {"Dificultad", "9"}}, {false, 1}},
+        {"empty store: per tenth, easy, Spanish", {}, {false, 1}, false},
+        {"per unit, hard", {{"Puntuacion", "255"}, {"Dificultad", "3"}}, {true, 3}, false},
+        {"English, per tenth, medium", {{"Idioma", "1"}, {"Puntuacion", "0"}, {"Dificultad", "2"}}, {false, 2}, true},
+        {"values the game never writes", {{"Idioma", "7"}, {"Puntuacion", "7"}, {"Dificultad", "9"}}, {false, 1},
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         prueba::Mesa m;
         m.almacen.valores = c.guardados;
         vista::Opciones flujo(m.almacen, m.pantalla, {});
+        EXPECT_EQ(flujo.ingles(), c.ingles);
         std::vector<EleccionOpciones> puestas;
         flujo.cargar([&](const EleccionOpciones& e) {
             puestas.push_back(e);
@@ -42,54 +50,70 @@ TEST(Opciones, TheDialogOpensOnTheStoredSettings) {
         EXPECT_EQ(puestas, std::vector<EleccionOpciones>{c.eleccion});
         EXPECT_FALSE(flujo.cambiado()) << "the dialog's own setting is no change of the player's";
         EXPECT_EQ(m.almacen.escrituras, 0);
+        EXPECT_EQ(m.almacen.valores, c.guardados);
     }
 }
 
+// The OK button for every answer and store. The front-ends' dialogs only
+// report clicks (pulsada) and hand over their selection.
 TEST(Opciones, AcceptingAsksAfterAChangeAndEndsTheGameOnlyForSettingsThatHold) {
     struct Caso {
         const char* nombre;
+        Valores antes;
         bool pulsada;
+        EleccionOpciones eleccion;  // the dialog's selection at OK
         std::deque<Respuesta> respuestas;
         bool soloLectura;
         bool aceptado;
         std::vector<std::string> cajas;
-        bool abandonado;
-        Valores guardados;  // afterwards
+        std::optional<Valores> alAbandonar;  // the store as the game ends; none: it does not end
+        int escrituras;
+        Valores despues;
     };
     const std::string pregunta(textos::SeraTerminado.es);
+    const std::string preguntaEn(textos::SeraTerminado.en);
     const std::string rehusada(textos::OpcionesNoGuardadas.es);
-    const Valores antes{{"Puntuacion", "0"}, {"Dificultad", "1"}};
+    const Valores porDefecto{{"Puntuacion", "0"}, {"Dificultad", "1"}};
     const Valores nuevos{{"Puntuacion", "255"}, {"Dificultad", "3"}};
+    const Valores inglesUnidadMedio{{"Idioma", "1"}, {"Puntuacion", "255"}, {"Dificultad", "2"}};
     const Caso casos[] = {
-        {"untouched: written, nothing asked", false, {}, false, true, {}, false, nuevos},
-        {"changed, OK: the game ends, then the settings are written", true, {Respuesta::Ok}, false, true, {pregunta},
-         true, nuevos},
-        {"changed, Cancel: the stored settings stay", true, {Respuesta::Cancelar}, false, false, {pregunta}, false,
-         antes},
-        {"changed, OK, the store refuses: the game stays, the player is told", true, {Respuesta::Ok}, true, false,
-         {pregunta, rehusada}, false, {}},
-        {"untouched, the store refuses: nothing asked, nothing ended", false, {}, true, true, {}, false, {}},
+        {"untouched: written, nothing asked", {}, false, {true, 3}, {}, false, true, {}, std::nullopt, 2, nuevos},
+        {"untouched, the selection as stored", nuevos, false, {true, 3}, {}, false, true, {}, std::nullopt, 2,
+         nuevos},
+        // A confirmed change first writes back what is stored, to learn that
+        // the store takes writes before the game is thrown away.
+        {"changed, OK: the game ends, then the settings are written", {}, true, {true, 3}, {Respuesta::Ok}, false,
+         true, {pregunta}, porDefecto, 4, nuevos},
+        {"changed from what was stored, OK", nuevos, true, {false, 1}, {Respuesta::Ok}, false, true, {pregunta},
+         nuevos, 4, porDefecto},
+        {"changed, Cancel: the defaults of missing keys are written", {}, true, {true, 3}, {Respuesta::Cancelar},
+         false, false, {pregunta}, std::nullopt, 2, porDefecto},
+        {"changed, Cancel, in English: what was stored stays", inglesUnidadMedio, true, {false, 1},
+         {Respuesta::Cancelar}, false, false, {preguntaEn}, std::nullopt, 2, inglesUnidadMedio},
+        {"changed, OK, the store refuses: the game stays, the player is told", {}, true, {true, 3}, {Respuesta::Ok},
+         true, false, {pregunta, rehusada}, std::nullopt, 0, {}},
+        {"untouched, the store refuses: nothing asked, nothing ended", {}, false, {true, 3}, {}, true, true, {},
+         std::nullopt, 0, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         prueba::Mesa m;
+        m.almacen.valores = c.antes;
         m.almacen.soloLectura = c.soloLectura;
         m.pantalla.respuestas = c.respuestas;
-        bool abandonado = false;
-        Valores alAbandonar;
+        std::optional<Valores> alAbandonar;
         vista::Opciones flujo(m.almacen, m.pantalla, [&] {
-            abandonado = true;
+            EXPECT_FALSE(alAbandonar) << "the game ends once";
             alAbandonar = m.almacen.valores;
         });
         flujo.cargar([](const EleccionOpciones&) {});
         if (c.pulsada) flujo.pulsada();
-        EXPECT_EQ(flujo.aceptar({true, 3}), c.aceptado);
+        EXPECT_EQ(flujo.aceptar(c.eleccion), c.aceptado);
         EXPECT_EQ(m.pantalla.cajas, c.cajas);
-        EXPECT_EQ(abandonado, c.abandonado);
-        if (c.abandonado) {
-            EXPECT_EQ(alAbandonar, antes) << "the game ends before the new settings are written";
-        }
-        EXPECT_EQ(m.almacen.valores, c.guardados);
+        // The game ends before the new settings are written.
+        EXPECT_EQ(alAbandonar, c.alAbandonar);
+        EXPECT_EQ(m.almacen.escrituras, c.escrituras);
+        EXPECT_EQ(m.almacen.valores, c.despues);
     }
 }
 

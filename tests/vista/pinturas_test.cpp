@@ -231,7 +231,7 @@ TEST(Pinturas, FaceKeepsItsPixelsWhenDrawnAtAnOffset) {
     for (double s : {1.0, 1.5, 2.0}) {
         const Imagen solo = arte::cara(5, s);
         Imagen grande(static_cast<int>(40 * s), static_cast<int>(40 * s));
-        arte::caraEn(grande, arte::Plano{s}, arte::Caja{20, 20, 20, 20}, 5, 2, 5, 4);
+        arte::caraEn(grande, arte::Plano{s}, arte::RectPixeles{20, 20, 20, 20}, 5, 2, 5, 4);
         const int d = static_cast<int>(20 * s);
         for (int y = 0; y < solo.alto; ++y)
             for (int x = 0; x < solo.ancho; ++x)
@@ -246,7 +246,7 @@ TEST(Pinturas, SelectionRingsInWholeDevicePixels) {
         int blanco;
         bool fuera;
         // Expected device box of the white band and of the black one.
-        arte::Caja blancoCaja, negroCaja;
+        arte::RectPixeles blancoCaja, negroCaja;
         int tb, tn;
     };
     // Logical box (10, 10, 40, 20).
@@ -261,7 +261,7 @@ TEST(Pinturas, SelectionRingsInWholeDevicePixels) {
         {1.5, 3, false, {15, 15, 60, 30}, {20, 20, 50, 20}, 5, 2},
     };
     for (const Caso& c : casos) {
-        const auto v = arte::anillo(arte::Caja{10, 10, 40, 20}, c.escala, c.blanco, c.fuera);
+        const auto v = arte::anillo(arte::RectPixeles{10, 10, 40, 20}, c.escala, c.blanco, c.fuera);
         const std::string que = "scale " + std::to_string(c.escala) + " white " + std::to_string(c.blanco);
         ASSERT_EQ(v.size(), 8u) << que;
         // Paint and read back the four sides of each band.
@@ -285,7 +285,7 @@ TEST(Pinturas, SelectionRingsInWholeDevicePixels) {
             EXPECT_NE(im.at(x1 - t, my), color) << que;
         }
         // Outside everything and in the middle, untouched.
-        const arte::Caja& borde = c.fuera ? c.negroCaja : c.blancoCaja;
+        const arte::RectPixeles& borde = c.fuera ? c.negroCaja : c.blancoCaja;
         EXPECT_EQ(im.at(borde.x - 1, borde.y - 1), 0u) << que;
         EXPECT_EQ(im.at(borde.x + borde.ancho, borde.y + borde.alto), 0u) << que;
         EXPECT_EQ(im.at(borde.x + borde.ancho / 2, borde.y + borde.alto / 2), 0u) << que;
@@ -298,7 +298,7 @@ TEST(Pinturas, SelectionRingsInWholeDevicePixels) {
     }
     // Clipped at the picture's edge rather than written outside it.
     Imagen chica(10, 10);
-    arte::rellenar(chica, arte::anillo(arte::Caja{0, 0, 20, 20}, 1, 2, true));
+    arte::rellenar(chica, arte::anillo(arte::RectPixeles{0, 0, 20, 20}, 1, 2, true));
     EXPECT_EQ(chica.at(0, 0), 0u);
     EXPECT_EQ(chica.px.size(), 100u);
 }

@@ -35,7 +35,7 @@ private:
     std::uint32_t* bits_ = nullptr;
     Mapa mapa_;
     DcMemoria dc_;
-    std::optional<Seleccion> sel_;
+    std::optional<ObjetoEnDc> sel_;
 };
 
 int canal(std::uint32_t px, int desplazamiento) { return static_cast<int>((px >> desplazamiento) & 0xff); }

@@ -47,7 +47,7 @@ Captura capturar(HWND d) {
     const DcMemoria memoria(CreateCompatibleDC(nullptr));
     if (!mapa || !memoria || !bits) return {};
     {
-        const Seleccion sel(memoria.get(), mapa.get());
+        const ObjetoEnDc sel(memoria.get(), mapa.get());
         HDC dc = GetDC(d);
         BitBlt(memoria.get(), 0, 0, cap.ancho, cap.alto, dc, 0, 0, SRCCOPY);
         ReleaseDC(d, dc);

@@ -1,6 +1,7 @@
-// The options dialog: what it shows for the stored settings, and the accept
-// flow (question, probe write, the owner's callback, then the write) for
-// each answer, with an in-memory store and a screen that records its boxes.
+// The options dialog's controls: the flow's choice on its option buttons,
+// its texts and places, and the player's clicks and OK reaching the flow.
+// What the flow reads, asks and writes is tested once, on the board layer
+// (tests/vista/opciones_test.cpp).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,21 +32,22 @@ std::vector<bool> marcadas(HWND d) {
     return v;
 }
 
-TEST(Opciones, AbreConLoGuardadoSeleccionado) {
+TEST(Opciones, AbreConLaEleccionEnSusBotones) {
     const struct {
-        Valores guardado;
+        vista::EleccionOpciones eleccion;
         std::vector<bool> esperadas;
     } casos[] = {
-        {{}, {false, true, true, false, false}},
-        {{{"Puntuacion", "255"}, {"Dificultad", "3"}}, {true, false, false, false, true}},
-        {{{"Puntuacion", "0"}, {"Dificultad", "2"}}, {false, true, false, true, false}},
-        // Put there by another hand: counts as missing.
-        {{{"Puntuacion", "7"}, {"Dificultad", "9"}}, {false, true, true, false, false}},
+        {{false, 1}, {false, true, true, false, false}}, {{false, 2}, {false, true, false, true, false}},
+        {{false, 3}, {false, true, false, false, true}}, {{true, 1}, {true, false, true, false, false}},
+        {{true, 2}, {true, false, false, true, false}},  {{true, 3}, {true, false, false, false, true}},
     };
     VentanaPrueba principal(L"Quindor para Windows");
     for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.eleccion.porUnidad << " " << c.eleccion.nivel);
         ajustes::AlmacenMemoria almacen;
-        almacen.valores = c.guardado;
+        // The store as the flow writes the choice.
+        almacen.valores = {{"Puntuacion", c.eleccion.porUnidad ? "255" : "0"},
+                           {"Dificultad", std::to_string(c.eleccion.nivel)}};
         PantallaSinVentanas pantalla;
         std::vector<bool> vistas;
         Contestador contestador({[&](HWND d) {
@@ -115,38 +117,35 @@ TEST(Opciones, TextosYLugaresEnCadaIdioma) {
     }
 }
 
-// How the player leaves the dialog and what the store and the game see.
+// OK hands the buttons' choice to the flow, and every click on an option
+// reaches it, even one that selects again what was selected: then it asks,
+// and the owner's callback runs with the dialog still open. Whatever the
+// flow decides, the dialog closes by itself.
 TEST(Opciones, FlujoDeAceptar) {
     const std::string pregunta(textos::SeraTerminado.es);
-    const std::string rechazo(textos::OpcionesNoGuardadas.es);
     const struct {
         const char* caso;
         std::vector<int> clics;              // option indices clicked, in order
         std::optional<Respuesta> respuesta;  // the answer to the question
-        bool soloLectura;
         std::vector<std::string> cajas;
         int confirmaciones;
         Valores final;
     } casos[] = {
-        {"sin cambios no pregunta y escribe lo que se ve", {}, std::nullopt, false, {}, 0,
+        {"sin cambios no pregunta y escribe lo que se ve", {}, std::nullopt, {}, 0,
          {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
-        {"un cambio confirmado", {3, 0}, Respuesta::Ok, false, {pregunta}, 1,
-         {{"Puntuacion", "255"}, {"Dificultad", "2"}}},
-        {"volver a la misma opcion tambien es un cambio", {3, 2}, Respuesta::Ok, false, {pregunta}, 1,
+        {"un cambio confirmado", {3, 0}, Respuesta::Ok, {pregunta}, 1, {{"Puntuacion", "255"}, {"Dificultad", "2"}}},
+        {"volver a la misma opcion tambien es un cambio", {3, 2}, Respuesta::Ok, {pregunta}, 1,
          {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
-        {"cancelar la pregunta deja lo guardado", {4}, Respuesta::Cancelar, false, {pregunta}, 0,
+        {"cancelar la pregunta cierra el dialogo igual", {4}, Respuesta::Cancelar, {pregunta}, 0,
          {{"Puntuacion", "0"}, {"Dificultad", "1"}}},
-        {"un almacen que rechaza conserva el juego", {4}, Respuesta::Ok, true, {pregunta, rechazo}, 0, {}},
     };
     VentanaPrueba principal(L"Quindor para Windows");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         ajustes::AlmacenMemoria almacen;
-        almacen.soloLectura = c.soloLectura;
         PantallaSinVentanas pantalla;
         if (c.respuesta) pantalla.respuestas.push_back(*c.respuesta);
         int confirmaciones = 0;
-        Valores alConfirmar;
         bool abiertaAlConfirmar = false;
         Contestador contestador({[&](HWND d) {
             for (int i : c.clics) pulsar(d, Op + i);
@@ -154,7 +153,6 @@ TEST(Opciones, FlujoDeAceptar) {
         }});
         mostrarOpciones(principal.hwnd(), almacen, pantalla, [&] {
             ++confirmaciones;
-            alConfirmar = almacen.valores;
             abiertaAlConfirmar = dialogoArriba() != nullptr;
         });
         ASSERT_TRUE(contestador.completo());
@@ -162,12 +160,7 @@ TEST(Opciones, FlujoDeAceptar) {
         EXPECT_EQ(pantalla.cajas, c.cajas);
         EXPECT_EQ(confirmaciones, c.confirmaciones);
         EXPECT_EQ(almacen.valores, c.final);
-        if (c.confirmaciones > 0) {
-            // The game ends with the dialog still open and after the probe
-            // write, before the new settings are written.
-            EXPECT_TRUE(abiertaAlConfirmar);
-            EXPECT_EQ(alConfirmar, (Valores{{"Puntuacion", "0"}, {"Dificultad", "1"}}));
-        }
+        EXPECT_EQ(abiertaAlConfirmar, c.confirmaciones > 0);
     }
 }
 

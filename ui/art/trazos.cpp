@@ -42,7 +42,7 @@ void caraEn(QPainter& p, const QRect& r, int valor, int borde, qreal paso, qreal
     vista::Imagen im(static_cast<int>(std::ceil(dispositivo.right())) - x0 + 1,
                      static_cast<int>(std::ceil(dispositivo.bottom())) - y0 + 1);
     vista::arte::caraEn(im, vista::arte::Plano{d.m11(), d.dx() - x0, d.dy() - y0},
-                        vista::arte::Caja{r.x(), r.y(), r.width(), r.height()}, valor, borde, paso,
+                        vista::arte::RectPixeles{r.x(), r.y(), r.width(), r.height()}, valor, borde, paso,
                         diametro);
     p.save();
     // From here on one unit is one device pixel; the pixels are copied as

@@ -7,8 +7,6 @@
 namespace quindor {
 
 namespace {
-constexpr qsizetype LargoMaximo = 16;  // the longest text the game writes is 3 characters
-
 // The one place that names the group: a setting's full key in the file.
 QString clave(std::string_view c) {
     return QStringLiteral("Opciones/") + QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size()));
@@ -27,9 +25,9 @@ std::optional<std::string> AlmacenQt::leerCrudo(std::string_view c) const {
     if (s.status() == QSettings::AccessError) return std::nullopt;
     const QVariant v = s.value(clave(c));
     if (!v.isValid() || v.typeId() != QMetaType::QString) return std::nullopt;
-    const QString texto = v.toString();
-    if (texto.size() > LargoMaximo) return std::nullopt;
-    return texto.toStdString();
+    std::string texto = v.toString().toStdString();
+    if (!ajustes::largoAdmitido(texto)) return std::nullopt;
+    return texto;
 }
 
 bool AlmacenQt::escribir(std::string_view c, std::string_view valor) {
@@ -43,9 +41,8 @@ bool AlmacenQt::escribir(std::string_view c, std::string_view valor) {
         s.sync();
         if (s.status() == QSettings::AccessError) return false;
     }
-    // Success means the value can be read back from the store.
-    const QSettings leido;
-    return leido.value(clave(c)).toString() == texto;
+    // Read back afresh, the writer closed.
+    return ajustes::escrituraConfirmada(*this, c, valor);
 }
 
 }  // namespace quindor

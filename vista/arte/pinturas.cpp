@@ -51,18 +51,18 @@ void disco(Imagen& im, const Plano& pl, double cx, double cy, double diametro, C
 // steps of (px, py): dashes of 3, gaps of 3, starting with a dash.
 void guiones(Imagen& im, const Plano& pl, int x, int y, int px, int py, int largo) {
     for (int i = 0; i < largo; ++i)
-        if ((i / 3) % 2 == 0) rellenar(im, pl, Caja{x + px * i, y + py * i, 1, 1}, colores::Negro);
+        if ((i / 3) % 2 == 0) rellenar(im, pl, RectPixeles{x + px * i, y + py * i, 1, 1}, colores::Negro);
 }
 
 // A band t device pixels wide along the inside of device box r.
-void banda(std::vector<Relleno>& v, const Caja& r, int t, Color c) {
+void banda(std::vector<Relleno>& v, const RectPixeles& r, int t, Color c) {
     v.push_back({{r.x, r.y, r.ancho, t}, c});
     v.push_back({{r.x, r.y + r.alto - t, r.ancho, t}, c});
     v.push_back({{r.x, r.y + t, t, r.alto - 2 * t}, c});
     v.push_back({{r.x + r.ancho - t, r.y + t, t, r.alto - 2 * t}, c});
 }
 
-Caja crecida(const Caja& r, int d) { return {r.x - d, r.y - d, r.ancho + 2 * d, r.alto + 2 * d}; }
+RectPixeles crecida(const RectPixeles& r, int d) { return {r.x - d, r.y - d, r.ancho + 2 * d, r.alto + 2 * d}; }
 
 }  // namespace
 
@@ -70,11 +70,11 @@ int enDispositivo(int logico, double escala) {
     return static_cast<int>(std::ceil(logico * escala - 1e-9));
 }
 
-Imagen lienzo(const Caja& tam, double escala) {
+Imagen lienzo(const RectPixeles& tam, double escala) {
     return Imagen(enDispositivo(tam.ancho, escala), enDispositivo(tam.alto, escala));
 }
 
-void rellenar(Imagen& im, const Plano& pl, const Caja& r, Color c) {
+void rellenar(Imagen& im, const Plano& pl, const RectPixeles& r, Color c) {
     // The far edge is the mapped near edge plus the mapped size, as a
     // toolkit maps a rectangle, so both round alike.
     const double x = pl.escala * r.x + pl.dx;
@@ -82,16 +82,16 @@ void rellenar(Imagen& im, const Plano& pl, const Caja& r, Color c) {
     llenar(im, redondo(x), redondo(y), redondo(x + pl.escala * r.ancho), redondo(y + pl.escala * r.alto), c);
 }
 
-void bisel(Imagen& im, const Plano& pl, const Caja& r, int borde, Color luz, Color sombra, Color fondo) {
+void bisel(Imagen& im, const Plano& pl, const RectPixeles& r, int borde, Color luz, Color sombra, Color fondo) {
     rellenar(im, pl, r, sombra);
     for (int k = 0; k < borde; ++k) {
-        rellenar(im, pl, Caja{r.x + k, r.y + k, r.ancho - 1 - 2 * k, 1}, luz);
-        rellenar(im, pl, Caja{r.x + k, r.y + k, 1, r.alto - 1 - 2 * k}, luz);
+        rellenar(im, pl, RectPixeles{r.x + k, r.y + k, r.ancho - 1 - 2 * k, 1}, luz);
+        rellenar(im, pl, RectPixeles{r.x + k, r.y + k, 1, r.alto - 1 - 2 * k}, luz);
     }
-    rellenar(im, pl, Caja{r.x + borde, r.y + borde, r.ancho - 2 * borde, r.alto - 2 * borde}, fondo);
+    rellenar(im, pl, RectPixeles{r.x + borde, r.y + borde, r.ancho - 2 * borde, r.alto - 2 * borde}, fondo);
 }
 
-void caraEn(Imagen& im, const Plano& pl, const Caja& r, int valor, int borde, double paso,
+void caraEn(Imagen& im, const Plano& pl, const RectPixeles& r, int valor, int borde, double paso,
             double diametro) {
     bisel(im, pl, r, borde, colores::GrisClaro, colores::Negro, colores::Gris);
     if (valor < 0 || valor > 6) return;
@@ -136,11 +136,11 @@ Imagen libre(int mitad, double escala) {
     return im;
 }
 
-std::vector<Relleno> anillo(const Caja& caja, double escala, int blanco, bool fuera) {
+std::vector<Relleno> anillo(const RectPixeles& caja, double escala, int blanco, bool fuera) {
     const auto d = [escala](int v) { return static_cast<int>(std::lround(v * escala)); };
     const int x0 = d(caja.x);
     const int y0 = d(caja.y);
-    const Caja r{x0, y0, d(caja.x + caja.ancho) - x0, d(caja.y + caja.alto) - y0};
+    const RectPixeles r{x0, y0, d(caja.x + caja.ancho) - x0, d(caja.y + caja.alto) - y0};
     const int tb = std::max(1, d(blanco));
     const int tn = std::max(1, d(1));
     std::vector<Relleno> v;

@@ -19,9 +19,9 @@
 
 namespace quindor::vista::arte {
 
-// A rectangle: in logical pixels where a picture is laid out, in device
-// pixels where a ring is filled (each use says which).
-using Caja = Rect;
+// A rectangle of pixels: logical ones where a picture is laid out, device
+// ones where a ring is filled (each use says which).
+using RectPixeles = Rect;
 
 // Pip places on a face, in reading order: top row, centre, bottom row.
 enum Lugar { ArribaIzq, ArribaMedio, ArribaDer, Centro, AbajoIzq, AbajoMedio, AbajoDer };
@@ -47,9 +47,9 @@ inline constexpr std::array<std::pair<int, int>, 7> Rejilla{{
 }};
 
 // Logical sizes of the board's pictures.
-inline constexpr Caja TamCara{0, 0, 20, 20};
-inline constexpr Caja TamDorso{0, 0, 40, 20};
-inline constexpr Caja TamLibre{0, 0, 20, 20};
+inline constexpr RectPixeles TamCara{0, 0, 20, 20};
+inline constexpr RectPixeles TamDorso{0, 0, 40, 20};
+inline constexpr RectPixeles TamLibre{0, 0, 20, 20};
 
 // How logical pixels land on an Imagen: device = escala * logical + (dx, dy).
 // Only scale and translation: a picture is never turned, so there is always
@@ -65,17 +65,17 @@ struct Plano {
 int enDispositivo(int logico, double escala);
 
 // A transparent Imagen holding a picture of size tam (logical) at escala.
-Imagen lienzo(const Caja& tam, double escala);
+Imagen lienzo(const RectPixeles& tam, double escala);
 
 // Fills logical box r with c. Each edge goes to the nearest device-pixel
 // boundary, halves upward: how a toolkit's non-antialiased fill of a scaled
 // rectangle lands. Clipped to im.
-void rellenar(Imagen& im, const Plano& pl, const Caja& r, colores::Color c);
+void rellenar(Imagen& im, const Plano& pl, const RectPixeles& r, colores::Color c);
 
 // A bevelled box: borde pixels of luz on top and left, of sombra on bottom
 // and right, fondo inside. The two mixed corners are split on the diagonal:
 // each run of luz stops one pixel short of the far corner.
-void bisel(Imagen& im, const Plano& pl, const Caja& r, int borde, colores::Color luz,
+void bisel(Imagen& im, const Plano& pl, const RectPixeles& r, int borde, colores::Color luz,
            colores::Color sombra, colores::Color fondo);
 
 // A face of a tile in the square logical box r, showing valor (a value
@@ -85,7 +85,7 @@ void bisel(Imagen& im, const Plano& pl, const Caja& r, int borde, colores::Color
 // all pips of a face match, and a device pixel is white when its centre lies
 // strictly inside the circle: a 4 px pip is a round 4x4 at scale 1 (corners
 // left grey) and a round 8x8 at scale 2, never a blurred blot.
-void caraEn(Imagen& im, const Plano& pl, const Caja& r, int valor, int borde, double paso,
+void caraEn(Imagen& im, const Plano& pl, const RectPixeles& r, int valor, int borde, double paso,
             double diametro);
 
 // One half of a face-up tile, TamCara: grey, a two-pixel light top/left and
@@ -104,7 +104,7 @@ Imagen libre(int mitad, double escala);
 
 // A rectangle of device pixels to fill with one colour.
 struct Relleno {
-    Caja caja;  // device pixels
+    RectPixeles caja;  // device pixels
     colores::Color color;
     bool operator==(const Relleno&) const = default;
 };
@@ -116,7 +116,7 @@ struct Relleno {
 // at least one; box edges are rounded to the nearest device pixel. White and
 // black together read on the cloth, on the faces and on the free halves
 // alike. The rectangles do not overlap; fill them in any order.
-std::vector<Relleno> anillo(const Caja& caja, double escala, int blanco, bool fuera);
+std::vector<Relleno> anillo(const RectPixeles& caja, double escala, int blanco, bool fuera);
 
 // Fills each rectangle, clipped to im.
 void rellenar(Imagen& im, const std::vector<Relleno>& rellenos);

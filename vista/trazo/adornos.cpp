@@ -111,7 +111,7 @@ Imagen logo(const Trazado& palabra, double escala) {
     l.transformacion().trasladar(14, 28).rotar(-8);
     fichaSuave(l, 10, 20, 5, 0, 1.2);
     l.transformacion() = base;
-    const Trazado::Caja bb = palabra.limites();
+    const Trazado::Limites bb = palabra.limites();
     const double bw = bb.x1 - bb.x0;
     const double bh = bb.y1 - bb.y0;
     if (palabra.vacio() || bw <= 0 || bh <= 0) return l.tomar();

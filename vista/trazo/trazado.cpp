@@ -172,8 +172,8 @@ std::vector<Poligono> Trazado::aplanar(const Transformacion& t, double tol) cons
     return salida;
 }
 
-Trazado::Caja Trazado::limites() const {
-    Caja c;
+Trazado::Limites Trazado::limites() const {
+    Limites c;
     bool primero = true;
     for (const Poligono& p : aplanar({}, 0.01))
         for (const Punto q : p.puntos) {

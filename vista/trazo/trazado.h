@@ -39,10 +39,10 @@ public:
     std::vector<Poligono> aplanar(const Transformacion& t, double tolerancia = 0.01) const;
     // The box of the flattened path in its own units: {x0, y0, x1, y1}; all
     // zero for an empty path.
-    struct Caja {
+    struct Limites {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
-    Caja limites() const;
+    Limites limites() const;
 
 private:
     enum class Orden { Mover, Linea, Cuadratica, Cubica, Cerrar };

@@ -6,7 +6,7 @@
 namespace quindor::win {
 
 VentanaAcerca::VentanaAcerca(bool ingles, const Dibujos& dibujos)
-    : Dialogo(Marco{ancho(textos::AcercaTitulo.en_idioma(ingles)), {260, 172}, std::nullopt, false, false}),
+    : Dialogo(Aspecto{ancho(textos::AcercaTitulo.en_idioma(ingles)), {260, 172}, std::nullopt, false, false}),
       ingles_(ingles),
       dibujos_(dibujos) {}
 

@@ -6,7 +6,7 @@
 namespace quindor::win {
 
 Aviso::Aviso(std::string_view texto, std::wstring_view titulo, bool ingles, const Dibujos& dibujos)
-    : Dialogo(Marco{std::wstring(titulo), {181, 100}, POINT{214, 174}, true, true}),
+    : Dialogo(Aspecto{std::wstring(titulo), {181, 100}, POINT{214, 174}, true, true}),
       texto_(ancho(texto)),
       ingles_(ingles),
       dibujos_(dibujos) {}

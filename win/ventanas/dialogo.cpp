@@ -46,7 +46,7 @@ INT_PTR Dialogo::ejecutar(HWND dueno) {
         WORD menu, clase, titulo;
     } plantilla{};
     plantilla.t.style = EstiloVentana;
-    plantilla.t.dwExtendedStyle = estiloExtendido(marco_.herramienta);
+    plantilla.t.dwExtendedStyle = estiloExtendido(aspecto_.herramienta);
     dueno_ = dueno;
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &plantilla.t, dueno, procedimiento,
                                    reinterpret_cast<LPARAM>(this));
@@ -88,7 +88,7 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
         if (it != hijos_.end() && it->color) SetTextColor(dc, *it->color);
         SetBkMode(dc, TRANSPARENT);
         if (it != hijos_.end() && it->transparente) return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
-        SetBkColor(dc, marco_.gris ? GrisClaro : GetSysColor(COLOR_BTNFACE));
+        SetBkColor(dc, aspecto_.gris ? GrisClaro : GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<INT_PTR>(fondo());
     }
     case WM_PAINT:
@@ -106,8 +106,8 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
 void Dialogo::iniciar() {
     sinEscaladoAutomatico(hwnd_);
     dpi_ = dpiDe(hwnd_);
-    if (marco_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
-    SetWindowTextW(hwnd_, marco_.titulo.c_str());
+    if (aspecto_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
+    SetWindowTextW(hwnd_, aspecto_.titulo.c_str());
     crear();
     // Only once all are made: each new control goes below those before it.
     for (const Hijo& h : hijos_)
@@ -155,7 +155,7 @@ RECT Dialogo::lugarDe(const Hijo& h) {
     HDC dc = GetDC(h.hwnd);
     SIZE tam{};
     {
-        const Seleccion sel(dc, fuente(h.letra));
+        const ObjetoEnDc sel(dc, fuente(h.letra));
         GetTextExtentPoint32W(dc, texto.c_str(), largo, &tam);
     }
     ReleaseDC(h.hwnd, dc);
@@ -171,7 +171,7 @@ RECT Dialogo::lugarDe(const Hijo& h) {
         r.right += falta;
     }
     r.left = std::max(r.left, 0L);
-    r.right = std::min(r.right, static_cast<LONG>(escalar(marco_.cliente.cx, dpi_)));
+    r.right = std::min(r.right, static_cast<LONG>(escalar(aspecto_.cliente.cx, dpi_)));
     return r;
 }
 
@@ -201,16 +201,16 @@ void Dialogo::disponer(UINT dpi, const RECT* sugerido) {
     for (Lamina& l : laminas_)
         l.dib = l.productor ? MapaDib(l.productor(static_cast<double>(dpi_) / DpiBase)) : MapaDib();
 
-    RECT r{0, 0, escalar(marco_.cliente.cx, dpi_), escalar(marco_.cliente.cy, dpi_)};
-    AdjustWindowRectExForDpi(&r, EstiloVentana, FALSE, estiloExtendido(marco_.herramienta), dpi_);
+    RECT r{0, 0, escalar(aspecto_.cliente.cx, dpi_), escalar(aspecto_.cliente.cy, dpi_)};
+    AdjustWindowRectExForDpi(&r, EstiloVentana, FALSE, estiloExtendido(aspecto_.herramienta), dpi_);
     const int ancho = r.right - r.left;
     const int alto = r.bottom - r.top;
     POINT esquina{};
     if (sugerido) {
         esquina = {sugerido->left, sugerido->top};
-    } else if (marco_.lugar) {
+    } else if (aspecto_.lugar) {
         // The client area's corner goes to the given place; the frame around it.
-        esquina = {escalar(marco_.lugar->x, dpi_) + r.left, escalar(marco_.lugar->y, dpi_) + r.top};
+        esquina = {escalar(aspecto_.lugar->x, dpi_) + r.left, escalar(aspecto_.lugar->y, dpi_) + r.top};
     } else {
         // Centred, outer size, on the monitor of the window that opened it.
         MONITORINFO mi{};
@@ -230,7 +230,7 @@ HFONT Dialogo::fuente(Letra letra) {
     return fuentes_.back().second.get();
 }
 
-HBRUSH Dialogo::fondo() const { return marco_.gris ? gris_.get() : GetSysColorBrush(COLOR_BTNFACE); }
+HBRUSH Dialogo::fondo() const { return aspecto_.gris ? gris_.get() : GetSysColorBrush(COLOR_BTNFACE); }
 
 void Dialogo::pintar() {
     PAINTSTRUCT ps;

@@ -29,7 +29,8 @@ inline constexpr COLORREF VerdeVeredicto = RGB(0, 128, 0);
 
 class Dialogo {
 public:
-    struct Marco {
+    // The window itself: its caption, size, place and style.
+    struct Aspecto {
         std::wstring titulo;
         SIZE cliente{};                   // client area, logical pixels
         std::optional<POINT> lugar;       // client's top-left on the screen; none: centred
@@ -46,7 +47,7 @@ public:
     INT_PTR ejecutar(HWND dueno);
 
 protected:
-    explicit Dialogo(Marco marco) : marco_(std::move(marco)) {}
+    explicit Dialogo(Aspecto aspecto) : aspecto_(std::move(aspecto)) {}
 
     // Makes the controls; runs once, while the dialog is being created.
     virtual void crear() = 0;
@@ -113,7 +114,7 @@ private:
     HBRUSH fondo() const;
     void pintar();
 
-    Marco marco_;
+    Aspecto aspecto_;
     HWND dueno_ = nullptr;
     HWND hwnd_ = nullptr;
     UINT dpi_ = DpiBase;

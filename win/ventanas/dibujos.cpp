@@ -49,7 +49,7 @@ trazo::Trazado contornoPalabra(std::wstring_view palabra) {
     wcscpy_s(lf.lfFaceName, L"Times New Roman");
     const Fuente fuente(CreateFontIndirectW(&lf));
     if (!fuente) return t;
-    const Seleccion sel(dc.get(), fuente.get());
+    const ObjetoEnDc sel(dc.get(), fuente.get());
     SetBkMode(dc.get(), TRANSPARENT);
     SetTextAlign(dc.get(), TA_LEFT | TA_TOP | TA_NOUPDATECP);
     if (!BeginPath(dc.get())) return t;

@@ -17,7 +17,7 @@ constexpr Area enMarco(int x, int y, int w, int h) { return {MarcoX + x, MarcoY 
 }  // namespace
 
 VentanaHoja::VentanaHoja(const HojaPuntaje& hoja, bool ingles)
-    : Dialogo(Marco{ancho(textos::Puntaje.en_idioma(ingles)), {145, 281}, POINT{208, 102}, true, true}),
+    : Dialogo(Aspecto{ancho(textos::Puntaje.en_idioma(ingles)), {145, 281}, POINT{208, 102}, true, true}),
       hoja_(hoja),
       ingles_(ingles) {}
 

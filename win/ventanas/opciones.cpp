@@ -38,7 +38,7 @@ VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, 
 
 VentanaOpciones::VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo)
     // The caption's language comes from the flow, read before propio moves.
-    : Dialogo(Marco{texto(textos::Opciones, (propio ? *propio : *flujo).ingles()), {243, 211}, POINT{152, 102},
+    : Dialogo(Aspecto{texto(textos::Opciones, (propio ? *propio : *flujo).ingles()), {243, 211}, POINT{152, 102},
                     false, false}),
       propio_(std::move(propio)),
       flujo_(propio_ ? *propio_ : *flujo) {}

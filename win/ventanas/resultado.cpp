@@ -8,7 +8,7 @@ namespace quindor::win {
 Resultado::Resultado(bool gano, std::string_view marcador, std::wstring_view titulo, bool ingles,
                      const Dibujos& dibujos)
     // Keeps the system's dialog colour rather than the grey of the other windows.
-    : Dialogo(Marco{std::wstring(titulo), {272, 122}, POINT{107, 23}, true, false}),
+    : Dialogo(Aspecto{std::wstring(titulo), {272, 122}, POINT{107, 23}, true, false}),
       gano_(gano),
       marcador_(ancho(marcador)),
       ingles_(ingles),

@@ -19,8 +19,8 @@
 #include "win/pantalla_win.h"
 #include "win/punteros.h"
 #include "win/utf.h"
-#include "win/ventanas/acerca.h"
 #include "win/ventanas/opciones.h"
+#include "win/ventanas/ventanas.h"
 
 namespace quindor::win {
 

@@ -12,8 +12,8 @@
 #include "ventana.h"
 
 #include "engine/textos.h"
-#include "win/ventanas/opciones.h"
-#include "win/ventanas/resultado.h"
+#include "vista/ventanas/ventanas.h"
+#include "win/ventanas/dialogo.h"
 
 namespace {
 
@@ -57,8 +57,9 @@ TEST_F(Retencion, EachWindowOfThePlayersHoldsTheReplyBack) {
     const Caso casos[] = {
         {"New game (F2), No", [](Retencion& t) { t.teclaDeMenu(VK_F2); }, IDNO},
         {"Options, Cancel", [](Retencion& t) { t.menu(VentanaPrincipal::IdOpciones); },
-         win::VentanaOpciones::IdCancelar},
-        {"About, OK", [](Retencion& t) { t.menu(VentanaPrincipal::IdAcerca); }, IDOK},
+         win::Dialogo::idDe(vista::ventanas::opciones({}, false), "Command1(0)")},
+        {"About, OK", [](Retencion& t) { t.menu(VentanaPrincipal::IdAcerca); },
+         win::Dialogo::idDe(vista::ventanas::acerca(false), "Command1")},
         {"exit question, No", [](Retencion& t) { SendMessageW(t.v->hwnd(), WM_CLOSE, 0, 0); }, IDNO},
     };
     for (const Caso& c : casos) {
@@ -122,16 +123,19 @@ TEST_F(Retencion, YesToANewGameDropsTheOldReply) {
 // drawing from the boneyard on the way).
 struct PartidaPorTeclas : VentanaWin, ::testing::WithParamInterface<bool> {
     // Every window the game opens (notices, score sheets, the result) is
-    // answered with its OK button; the result window's texts are kept.
+    // answered with its OK button; the result window's texts are kept. The
+    // result window is the one whose Label1 gives a verdict.
     std::string veredicto, marcador;
 
     Contestador::Paso aceptar() {
         return [this](HWND w) {
-            if (GetDlgItem(w, win::Resultado::IdVeredicto) && GetDlgItem(w, win::Resultado::IdMarcador)) {
-                veredicto = textoDe(w, win::Resultado::IdVeredicto);
-                marcador = textoDe(w, win::Resultado::IdMarcador);
+            const vista::ventanas::Ventana resultado = vista::ventanas::resultado(true, "", "", GetParam());
+            const std::string dicho = textoDe(w, win::Dialogo::idDe(resultado, "Label1"));
+            if (dicho == textos::Gana.en_idioma(GetParam()) || dicho == textos::Pierde.en_idioma(GetParam())) {
+                veredicto = dicho;
+                marcador = textoDe(w, win::Dialogo::idDe(resultado, "Label2"));
             }
-            prueba_win::pulsar(w, IDOK);
+            prueba_win::pulsarPredeterminado(w);
         };
     }
     // Tab as the window's message loop sends it: from the focused window.

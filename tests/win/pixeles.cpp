@@ -126,7 +126,7 @@ TEST_P(Pixeles, Board) {
             reveladas = px::reveladas(*juego);
             // A failure is recorded; the sheet must still close.
             escribirAmbas();
-            win::prueba::pulsar(hoja, IDOK);
+            win::prueba::pulsarPredeterminado(hoja);
         }});
         ASSERT_EQ(px::ultimaFicha(*juego), "");
         EXPECT_TRUE(contestador.completo());

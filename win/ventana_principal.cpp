@@ -9,7 +9,7 @@
 #include "engine/juego.h"
 #include "engine/textos.h"
 #include "vista/arte/colores.h"
-#include "vista/arte/pinturas.h"
+#include "vista/composicion.h"
 #include "vista/disposicion.h"
 #include "vista/mando.h"
 #include "vista/opciones.h"
@@ -86,7 +86,7 @@ void registrarClases() {
     RegisterClassExW(&c);
     c.hIcon = nullptr;
     c.lpszClassName = ClaseTablero;
-    // Painted whole from a back buffer: no background erase, no class brush.
+    // Painted whole from the layer's picture: no background erase, no class brush.
     RegisterClassExW(&c);
 }
 
@@ -202,14 +202,10 @@ void VentanaPrincipal::crearControles() {
 
 void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     dpi_ = dpi;
-    const double escala = dpi / 96.0;
     // The game's faces: Arial for the panels, MS Sans Serif for the arrows.
     fuenteTotales_ = fuente({L"Arial", L"Liberation Sans"}, 9, true, dpi);
     fuenteBoton_ = fuente({L"Arial", L"Liberation Sans"}, 8.25, true, dpi);
     fuenteFlecha_ = fuente({L"Microsoft Sans Serif", L"MS Sans Serif"}, 8.25, false, dpi);
-    for (int v = 0; v < 7; ++v) caras_[v] = MapaDib(vista::arte::cara(v, escala));
-    dorso_ = MapaDib(vista::arte::dorso(escala));
-    for (int i = 0; i < 2; ++i) libres_[i] = MapaDib(vista::arte::libre(i + 1, escala));
     for (auto& f : fichas_) f.reset();
     aceptar_.reset();
     rechazar_.reset();
@@ -355,63 +351,27 @@ void VentanaPrincipal::refrescar() {
 
 // ---- painting
 
-void VentanaPrincipal::pintar(HDC dc) {
-    RECT c{};
-    GetClientRect(tablero_, &c);
-    const DcMemoria memoria(CreateCompatibleDC(dc));
-    const Mapa fondo(CreateCompatibleBitmap(dc, c.right, c.bottom));
-    if (!memoria || !fondo) return;
-    {
-        const Seleccion sel(memoria.get(), fondo.get());
-        pintarEn(memoria.get());
-        BitBlt(dc, 0, 0, c.right, c.bottom, memoria.get(), 0, 0, SRCCOPY);
-    }
-}
-
 void VentanaPrincipal::pintarEn(HDC dc) {
-    RECT c{};
-    GetClientRect(tablero_, &c);
-    FillRect(dc, &c, tapete_.get());
-    if (!conectada()) return;
-    const Estado& e = juego_->estado();
-    const auto pinta = [&](int left, int top, Pic p) {
-        const bool ancha = p == Pic::Dorso;
-        const MapaDib& m = ancha ? dorso_ : esCara(p) ? caras_[valorDe(p)] : libres_[p == Pic::Libre1 ? 0 : 1];
-        m.pintar(dc, escalar(Area{left, top, ancha ? 40 : 20, 20}, dpi_));
-    };
-    const auto elemento = [&](const std::optional<Elemento>& el) {
-        if (el && el->Visible) pinta(el->Left, el->Top, el->Picture);
-    };
-    for (const Slot& s : e.linea.Jugada)
-        if (s.Visible) pinta(s.Left, s.Top, s.Picture);
-    for (const auto& el : e.Image2) elemento(el);
-    for (const auto& el : e.Com) elemento(el);
-    for (const auto& el : e.Image6) elemento(el);
-
-    // The panels: a one-pixel outline on the cloth; the boneyard's tiles.
-    const Pincel borde(CreateSolidBrush(ref(vista::colores::TapeteBorde)));
-    for (const vista::Rect& r : {vista::LugarPozo, vista::LugarTotales}) {
-        const RECT marco = escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi_);
-        FrameRect(dc, &marco, borde.get());
+    if (!conectada()) {
+        RECT c{};
+        GetClientRect(tablero_, &c);
+        FillRect(dc, &c, tapete_.get());
+        return;
     }
-    for (int i = 0; i < static_cast<int>(e.Quedan.size()); ++i)
-        if (e.Quedan[i]) {
-            const vista::Rect r = vista::lugarQuedan(i);
-            dorso_.pintar(dc, escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi_));
-        }
-
-    // The selection's frames, while the board has the focus: whole device
-    // pixels, filled as they come.
-    if (GetFocus() == tablero_) {
-        for (const vista::Marco& m : capa_->seleccion().marcos()) {
-            const vista::arte::Caja caja{m.caja.x, m.caja.y, m.caja.ancho, m.caja.alto};
-            for (const vista::arte::Relleno& r : vista::arte::anillo(caja, dpi_ / 96.0, m.grosor, m.fuera)) {
-                const Pincel p(CreateSolidBrush(ref(r.color)));
-                const RECT rc{r.caja.x, r.caja.y, r.caja.x + r.caja.ancho, r.caja.y + r.caja.alto};
-                FillRect(dc, &rc, p.get());
-            }
-        }
-    }
+    // The selection's frames only while the board has the focus.
+    const std::vector<vista::Marco> marcos =
+        GetFocus() == tablero_ ? capa_->seleccion().marcos() : std::vector<vista::Marco>{};
+    const vista::Imagen im = vista::componerTablero(juego_->estado(), marcos, dpi_ / 96.0);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = im.ancho;
+    bi.bmiHeader.biHeight = -im.alto;  // negative: rows top to bottom, as in Imagen
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    // Opaque, so a plain copy: 0xAARRGGBB is the DIB's own B, G, R byte order.
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(im.ancho), static_cast<DWORD>(im.alto), 0, 0, 0,
+                      static_cast<UINT>(im.alto), im.px.data(), &bi, DIB_RGB_COLORS);
 }
 
 // ---- pointer play
@@ -653,7 +613,7 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         const HDC dc = BeginPaint(tablero_, &ps);
-        pintar(dc);
+        pintarEn(dc);
         EndPaint(tablero_, &ps);
         return 0;
     }

@@ -1,10 +1,11 @@
 // The main window on Win32: "Quindor para Windows", fixed size (the board,
 // 623 x 308 logical pixels, and the menu bar), per-monitor DPI aware.
 //
-// The board is a child window filling the client area. It paints the cloth,
-// the line, both hands, the revealed tiles, the boneyard panel's tiles and
-// frames and the keyboard's selection rings from vista pixels into a back
-// buffer, and copies it to the screen in one BitBlt. Every text is a native
+// The board is a child window filling the client area. It shows the board
+// layer's picture of the board (vista::componerTablero: the cloth, the line,
+// both hands, the revealed tiles, the panels' outlines, the boneyard's tiles
+// and the keyboard's selection rings), composed anew at each paint and
+// copied to the screen at once. Every text is a native
 // control on the board: the draw/pass button Command1(1), the arrows
 // Command3(0) "->" and Command3(1) "<-", the totals "P1:", "Com:" and
 // Label4(0), Label4(1). The pointer play and the keyboard play are the board
@@ -24,7 +25,6 @@
 #include "vista/frente.h"
 #include "vista/tablero.h"
 #include "win/accesible_win.h"
-#include "win/dib.h"
 #include "win/manijas_ventana.h"
 
 namespace quindor {
@@ -90,9 +90,9 @@ public:
     const vista::Tablero* capa() const { return capa_.get(); }
     // The pointer the board shows for an icon of the layer's.
     HCURSOR cursor(const vista::Icono& icono);
-    // Paints the board's back buffer into dc, a bitmap of the board's client
-    // size: the pixels WM_PAINT copies to the screen, without the child
-    // controls. Public so that a test can read them (tests/win/pixeles.cpp).
+    // Paints the board's picture into dc at (0, 0), the board's client size:
+    // the pixels WM_PAINT copies to the screen, without the child controls.
+    // Public so that a test can read them (tests/win/pixeles.cpp).
     void pintarEn(HDC dc);
 
 private:
@@ -111,7 +111,6 @@ private:
     // Places the window, the controls, fonts, pictures and pointers for dpi;
     // sugerido is the rectangle WM_DPICHANGED proposes.
     void disponer(UINT dpi, const RECT* sugerido);
-    void pintar(HDC dc);
     void ponerCursor();
     bool conectada() const { return juego_ && mando_ && pantalla_ && capa_; }
 
@@ -156,9 +155,6 @@ private:
 
     // Made for dpi_, dropped when it changes.
     Fuente fuenteTotales_, fuenteBoton_, fuenteFlecha_;
-    std::array<MapaDib, 7> caras_;
-    MapaDib dorso_;
-    std::array<MapaDib, 2> libres_;
     std::array<Icono, 29> fichas_;  // 1..28
     Icono aceptar_, rechazar_;
     Icono iconoGrande_, iconoChico_;

@@ -111,8 +111,7 @@ TEST_P(Pixeles, Board) {
     ASSERT_TRUE(v->dpi() == 96 || v->dpi() == 192) << v->dpi();
     ASSERT_EQ(pos.armar(*juego, azar), "");
     v->refrescar();
-    for (int i = 0; i < 2; ++i)
-        ASSERT_FALSE(IsWindowVisible(v->control(win::VentanaPrincipal::IdFlecha + i)));
+    for (const char* flecha : {"Command3(0)", "Command3(1)"}) ASSERT_FALSE(IsWindowVisible(v->control(flecha)));
     switch (pos.despues) {
     case px::Despues::Nada: break;
     case px::Despues::FlechaDerecha:

@@ -1,5 +1,6 @@
 #include "win/accesible_win.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <array>
@@ -61,6 +62,9 @@ struct Contexto : std::enable_shared_from_this<Contexto> {
     ComPtr<Objeto> tablero;
     std::array<ComPtr<Objeto>, vista::accesible::CuantosFijos> fijos;
     std::array<ComPtr<Objeto>, 29> fichas;  // by set index, 1..28
+    // The child windows renamed (AccesibleTablero::nombrar), each with its
+    // name, shared with the objects handed out for it.
+    std::map<HWND, std::shared_ptr<std::wstring>> nombradas;
 
     // For the events: tiles in hand with their descriptions, the names of
     // the board and its items (the announcement apart), the item last given
@@ -534,6 +538,141 @@ private:
     Nodo nodo_;
 };
 
+// A child window's own object, its window's or its client's as the system
+// makes it, under the name the board layer gives it. Everything else is the
+// system object's answer.
+class Renombrado final : public IAccessible, public IOleWindow {
+public:
+    static ComPtr<IAccessible> crear(HWND hwnd, LONG objeto, std::shared_ptr<const std::wstring> nombre) {
+        ComPtr<IAccessible> propio;
+        if (FAILED(CreateStdAccessibleObject(hwnd, objeto, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(propio.poner()))))
+            return {};
+        auto* r = new (std::nothrow) Renombrado(hwnd, std::move(propio), std::move(nombre));
+        return ComPtr<IAccessible>::adoptar(r ? static_cast<IAccessible*>(r) : nullptr);
+    }
+    Renombrado(const Renombrado&) = delete;
+    Renombrado& operator=(const Renombrado&) = delete;
+
+    // ---- IUnknown: one identity for both interfaces.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** objeto) override {
+        if (!objeto) return E_POINTER;
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
+            *objeto = static_cast<IAccessible*>(this);
+        } else if (iid == __uuidof(IOleWindow)) {
+            // How WindowFromAccessibleObject finds the window.
+            *objeto = static_cast<IOleWindow*>(this);
+        } else {
+            *objeto = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&cuenta_)); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG n = InterlockedDecrement(&cuenta_);
+        if (n == 0) delete this;
+        return static_cast<ULONG>(n);
+    }
+
+    // ---- IOleWindow
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* h) override {
+        if (!h) return E_POINTER;
+        *h = hwnd_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+    // ---- IDispatch
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return propio_->GetTypeInfoCount(n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return propio_->GetTypeInfo(i, l, t); }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* n, UINT c, LCID l, DISPID* d) override {
+        return propio_->GetIDsOfNames(iid, n, c, l, d);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID iid, LCID l, WORD f, DISPPARAMS* p, VARIANT* r, EXCEPINFO* e,
+                                     UINT* a) override {
+        return propio_->Invoke(d, iid, l, f, p, r, e, a);
+    }
+
+    // ---- IAccessible: the name is ours.
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* nombre) override {
+        if (!nombre) return E_POINTER;
+        const bool yo = id.vt == VT_EMPTY || (id.vt == VT_I4 && id.lVal == CHILDID_SELF);
+        if (!yo) return propio_->get_accName(id, nombre);
+        *nombre = nullptr;
+        return texto(estrecho(*nombre_), nombre);
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return propio_->get_accParent(p); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* n) override { return propio_->get_accChildCount(n); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT id, IDispatch** h) override { return propio_->get_accChild(id, h); }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* v) override { return propio_->get_accValue(id, v); }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* d) override {
+        return propio_->get_accDescription(id, d);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* r) override { return propio_->get_accRole(id, r); }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* e) override { return propio_->get_accState(id, e); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT id, BSTR* a) override { return propio_->get_accHelp(id, a); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT id, LONG* t) override {
+        return propio_->get_accHelpTopic(f, id, t);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT id, BSTR* a) override {
+        return propio_->get_accKeyboardShortcut(id, a);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* f) override { return propio_->get_accFocus(f); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* s) override { return propio_->get_accSelection(s); }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT id, BSTR* a) override {
+        return propio_->get_accDefaultAction(id, a);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG f, VARIANT id) override { return propio_->accSelect(f, id); }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* x, LONG* y, LONG* w, LONG* h, VARIANT id) override {
+        return propio_->accLocation(x, y, w, h, id);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG d, VARIANT desde, VARIANT* a) override {
+        return propio_->accNavigate(d, desde, a);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* a) override { return propio_->accHitTest(x, y, a); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT id) override { return propio_->accDoDefaultAction(id); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT id, BSTR v) override { return propio_->put_accValue(id, v); }
+
+private:
+    Renombrado(HWND hwnd, ComPtr<IAccessible> propio, std::shared_ptr<const std::wstring> nombre)
+        : hwnd_(hwnd), propio_(std::move(propio)), nombre_(std::move(nombre)) {
+        InterlockedIncrement(&vivos);
+    }
+    ~Renombrado() { InterlockedDecrement(&vivos); }
+
+    LONG cuenta_ = 1;
+    HWND hwnd_;
+    ComPtr<IAccessible> propio_;
+    std::shared_ptr<const std::wstring> nombre_;
+};
+
+namespace {
+
+constexpr UINT_PTR IdSubclase = 0x51;  // the board's renaming of a child window
+
+// A renamed child window's procedure, ahead of its own: its window and
+// client objects are the renamed ones.
+LRESULT CALLBACK alHija(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR dato) {
+    auto* ctx = reinterpret_cast<Contexto*>(dato);
+    if (m == WM_GETOBJECT) {
+        // The object id travels as a 32-bit value, sign- or zero-extended.
+        const auto objeto = static_cast<LONG>(static_cast<DWORD>(l));
+        const auto it = ctx->nombradas.find(h);
+        if ((objeto == OBJID_CLIENT || objeto == OBJID_WINDOW) && it != ctx->nombradas.end())
+            if (const ComPtr<IAccessible> r = Renombrado::crear(h, objeto, it->second))
+                return LresultFromObject(__uuidof(IAccessible), w, r.get());
+    } else if (m == WM_NCDESTROY) {
+        ctx->nombradas.erase(h);
+        RemoveWindowSubclass(h, alHija, IdSubclase);
+    }
+    return DefSubclassProc(h, m, w, l);
+}
+
+}  // namespace
+
 ComPtr<Objeto> Contexto::objeto(const Item& item) {
     ComPtr<Objeto>* hueco = nullptr;
     if (item.tipo == Tipo::Ficha) {
@@ -560,6 +699,8 @@ void Contexto::desconectar() {
     for (auto& o : fijos) o.reset();
     for (auto& o : fichas) o.reset();
     estandar.reset();
+    for (const auto& [h, nombre] : nombradas) RemoveWindowSubclass(h, alHija, IdSubclase);
+    nombradas.clear();
 }
 
 LONG idHijo(const Item& item) {
@@ -667,6 +808,20 @@ void AccesibleTablero::posicionCambio() {
         enviar(EVENT_OBJECT_FOCUS, accesible::idHijo(*foco));
     }
     if (!texto.empty()) anunciar(texto);
+}
+
+void AccesibleTablero::nombrar(HWND hija, std::string_view nombre) {
+    std::shared_ptr<std::wstring>& n = ctx_->nombradas[hija];
+    std::wstring nuevo = ancho(nombre);
+    if (!n) {
+        n = std::make_shared<std::wstring>();
+        SetWindowSubclass(hija, accesible::alHija, accesible::IdSubclase, reinterpret_cast<DWORD_PTR>(ctx_.get()));
+    } else if (*n == nuevo) {
+        return;
+    }
+    // Objects already handed out read the new name too.
+    *n = std::move(nuevo);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hija, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void AccesibleTablero::focoEntra() {

@@ -17,7 +17,8 @@
 //     5  boneyard count    ROLE_SYSTEM_STATICTEXT
 //     6  announcement      ROLE_SYSTEM_ALERT
 //     7 ...                the board's child windows (button, arrows,
-//                          labels), as the system's own objects
+//                          labels), as the system's own objects, named as
+//                          nombrar() says where their text says nothing
 //
 // Every item is an object of its own (get_accChild gives its IDispatch).
 // Events name an item by its child id on the board's client object: the
@@ -34,6 +35,8 @@
 //                  acc.posicionCambio();
 //   WM_SETFOCUS:   acc.focoEntra();   then the board layer's focoEntra, so
 //                  the selection it shows is not told twice
+//   and, at every refresh, for each child window whose text is no name
+//   ("->", "0"):   acc.nombrar(hija, nombre);
 //
 // Everything runs on the window's thread. Destroy it before the game, the
 // selection and the window; objects a screen reader still holds then answer
@@ -46,6 +49,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "vista/accesible.h"
 #include "vista/geometria.h"
@@ -79,8 +83,9 @@ inline constexpr LONG PrimeraVentana = vista::accesible::CuantosFijos + 1;
 // screen.
 RECT enPantalla(const vista::Rect& caja, UINT dpi, POINT origen);
 
-// The board's accessible objects alive in the process: a test's check that
-// every reference handed out was given back.
+// The board's accessible objects alive in the process, the renamed child
+// windows' among them: a test's check that every reference handed out was
+// given back.
 long objetosVivos();
 
 struct Contexto;
@@ -120,6 +125,14 @@ public:
     // The board took the keyboard focus: the focus goes to its item (the
     // selected tile, the picked end) after the window's own focus event.
     void focoEntra();
+    // A child window of the board that a screen reader must call nombre
+    // rather than by its text (an arrow "->" is "Mover la línea a la
+    // derecha", a total "0" is "Sus puntos: 0"): from now on its window and
+    // client objects are the system's own under that name (it answers
+    // WM_GETOBJECT for them). A name other than the last one given is told
+    // (EVENT_OBJECT_NAMECHANGE on its client object). Until this object
+    // goes, or the child window does.
+    void nombrar(HWND hija, std::string_view nombre);
 
     // The last announcement made, empty before the first.
     const std::string& ultimoAnuncio() const;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/textos.h"
+#include "vista/ventanas/cajas.h"
 #include "win/manijas.h"
 #include "win/utf.h"
 
@@ -14,7 +16,7 @@ namespace {
 // What the next message box to activate on this thread must be renamed to.
 struct Rotulos {
     HWND dueno = nullptr;
-    std::array<std::pair<int, std::wstring>, 4> botones;
+    std::vector<std::pair<int, std::wstring>> botones;
     bool hecho = false;
 };
 
@@ -59,36 +61,47 @@ private:
     Gancho gancho_;
 };
 
-std::wstring rotulo(const textos::Par& p, bool ingles) { return ancho(p.en_idioma(ingles)); }
+int idDe(Respuesta r) {
+    switch (r) {
+    case Respuesta::Si: return IDYES;
+    case Respuesta::No: return IDNO;
+    case Respuesta::Ok: return IDOK;
+    case Respuesta::Cancelar: break;
+    }
+    return IDCANCEL;
+}
+
+// MessageBox's set of buttons that is the description's, left to right;
+// the kinds the game asks are all among them.
+UINT botonesDe(const std::vector<vista::ventanas::BotonCaja>& botones) {
+    std::vector<int> ids;
+    for (const auto& b : botones) ids.push_back(idDe(b.respuesta));
+    if (ids == std::vector<int>{IDYES, IDNO}) return MB_YESNO;
+    if (ids == std::vector<int>{IDOK, IDCANCEL}) return MB_OKCANCEL;
+    if (ids == std::vector<int>{IDYES, IDNO, IDCANCEL}) return MB_YESNOCANCEL;
+    return MB_OK;
+}
 
 }  // namespace
 
 Respuesta mostrarCaja(HWND dueno, std::wstring_view titulo, std::string_view texto, Caja tipo, bool ingles) {
-    UINT estilo = MB_APPLMODAL | MB_DEFBUTTON1;
-    switch (tipo) {
-    case Caja::SiNoPregunta: estilo |= MB_YESNO | MB_ICONQUESTION; break;
-    case Caja::OkExclamacion: estilo |= MB_OK | MB_ICONEXCLAMATION; break;
-    case Caja::OkCancelarExclamacion: estilo |= MB_OKCANCEL | MB_ICONEXCLAMATION; break;
-    }
-    Rotulos rotulos{dueno,
-                    {{{IDYES, rotulo(textos::Si, ingles)},
-                      {IDNO, rotulo(textos::No, ingles)},
-                      {IDOK, rotulo(textos::CajaAceptar, ingles)},
-                      {IDCANCEL, rotulo(textos::Cancelar, ingles)}}},
-                    false};
-    const std::wstring cuerpo = ancho(texto);
-    const std::wstring encabezado(titulo);
+    const vista::ventanas::DescripcionCaja d = vista::ventanas::caja(estrecho(titulo), texto, tipo, ingles);
+    const UINT icono = d.icono == vista::ventanas::IconoCaja::Pregunta ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+    // MB_DEFBUTTON1..4 are 0x000, 0x100, 0x200, 0x300.
+    const UINT estilo = MB_APPLMODAL | botonesDe(d.botones) | icono | static_cast<UINT>(d.predeterminado) * MB_DEFBUTTON2;
+    Rotulos rotulos{dueno, {}, false};
+    for (const auto& b : d.botones) rotulos.botones.emplace_back(idDe(b.respuesta), ancho(b.texto));
+    const std::wstring cuerpo = ancho(d.texto);
+    const std::wstring encabezado = ancho(d.titulo);
     int r = 0;
     {
         const GanchoCajas gancho(rotulos);
         r = MessageBoxW(dueno, cuerpo.c_str(), encabezado.c_str(), estilo);
     }
-    switch (r) {
-    case IDYES: return Respuesta::Si;
-    case IDOK: return Respuesta::Ok;
-    case IDCANCEL: return Respuesta::Cancelar;
-    default: return tipo == Caja::SiNoPregunta ? Respuesta::No : Respuesta::Cancelar;
-    }
+    for (const auto& b : d.botones)
+        if (idDe(b.respuesta) == r) return b.respuesta;
+    // Closed without a button of its own (or the call failed).
+    return d.alCerrar;
 }
 
 }  // namespace quindor::win

@@ -1,7 +1,7 @@
-// Message boxes in the game's three kinds: titled with the main window's
-// caption, with the game's buttons in its language ("Sí"/"No",
-// "Aceptar"/"Cancelar", "Aceptar"; "Yes"/"No", "OK"/"Cancel", "OK") and the
-// question or exclamation icon.
+// Message boxes as the board layer describes them (vista/ventanas/cajas.h):
+// titled with the main window's caption, the buttons of the kind in the
+// game's language, the question or exclamation icon, and the answer of a box
+// closed without a button.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +13,7 @@
 namespace quindor::win {
 
 // Modal to dueno (which may be null); returns once the box is closed. A box
-// closed without choosing answers No or Cancelar, as its kind allows.
+// closed without a button answers as the description says (No, Cancelar).
 Respuesta mostrarCaja(HWND dueno, std::wstring_view titulo, std::string_view texto, Caja tipo, bool ingles);
 
 }  // namespace quindor::win

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "win/cajas.h"
-#include "win/ventanas/aviso.h"
-#include "win/ventanas/hoja.h"
-#include "win/ventanas/resultado.h"
+#include "win/ventanas/ventanas.h"
 
 namespace quindor::win {
 

@@ -9,20 +9,24 @@
 #include "engine/juego.h"
 #include "engine/textos.h"
 #include "vista/arte/colores.h"
-#include "vista/arte/pinturas.h"
+#include "vista/composicion.h"
 #include "vista/disposicion.h"
 #include "vista/mando.h"
 #include "vista/opciones.h"
 #include "vista/trazo/iconos.h"
+#include "vista/ventanas/principal.h"
 #include "win/cajas.h"
+#include "win/controles.h"
 #include "win/escala.h"
 #include "win/pantalla_win.h"
 #include "win/punteros.h"
 #include "win/utf.h"
-#include "win/ventanas/acerca.h"
 #include "win/ventanas/opciones.h"
+#include "win/ventanas/ventanas.h"
 
 namespace quindor::win {
+
+namespace vv = vista::ventanas;
 
 namespace {
 
@@ -31,8 +35,6 @@ constexpr wchar_t ClaseTablero[] = L"QuindorTablero";
 // A fixed frame with a minimise box and a close box, no maximise box.
 constexpr DWORD Estilo = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD EstiloExt = 0;
-
-COLORREF ref(vista::colores::Color c) { return RGB(c.r, c.g, c.b); }
 
 int CALLBACK hayCara(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM hallada) {
     *reinterpret_cast<bool*>(hallada) = true;
@@ -61,14 +63,29 @@ std::wstring caraInstalada(std::initializer_list<const wchar_t*> caras, UINT dpi
     return lf.lfFaceName;
 }
 
-Fuente fuente(std::initializer_list<const wchar_t*> caras, double puntos, bool negrita, UINT dpi) {
+// The board keeps the faces it was laid out with, or their metric twins.
+Fuente fuenteDe(const vv::Letra& letra, UINT dpi) {
     LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(puntos * dpi / 72.0));
-    lf.lfWeight = negrita ? FW_BOLD : FW_NORMAL;
+    lf.lfHeight = -static_cast<LONG>(std::lround(letra.puntos * dpi / 72.0));
+    lf.lfWeight = letra.negrita ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfQuality = CLEARTYPE_QUALITY;
-    lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    wcsncpy(lf.lfFaceName, caraInstalada(caras, dpi).c_str(), LF_FACESIZE - 1);
+    std::wstring cara;
+    switch (letra.familia) {
+    case vv::Familia::Arial:
+        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        cara = caraInstalada({L"Arial", L"Liberation Sans"}, dpi);
+        break;
+    case vv::Familia::Times:
+        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
+        cara = caraInstalada({L"Times New Roman", L"Liberation Serif"}, dpi);
+        break;
+    case vv::Familia::MsSans:
+        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        cara = caraInstalada({L"Microsoft Sans Serif", L"MS Sans Serif"}, dpi);
+        break;
+    }
+    wcsncpy(lf.lfFaceName, cara.c_str(), LF_FACESIZE - 1);
     return Fuente(CreateFontIndirectW(&lf));
 }
 
@@ -86,12 +103,16 @@ void registrarClases() {
     RegisterClassExW(&c);
     c.hIcon = nullptr;
     c.lpszClassName = ClaseTablero;
-    // Painted whole from a back buffer: no background erase, no class brush.
+    // Painted whole from the layer's picture: no background erase, no class brush.
     RegisterClassExW(&c);
 }
 
-std::wstring conAtajo(textos::Par par, bool ingles, const wchar_t* atajo) {
-    return ancho(par.en_idioma(ingles)) + L"\t" + atajo;
+// A menu item's text: its caption, and its shortcut after a tab.
+std::wstring textoItem(const vv::ItemMenu& item) {
+    std::wstring t = ancho(item.texto);
+    if (item.atajo.funcion) t += L"\tF" + std::to_wstring(item.atajo.funcion);
+    else if (item.atajo.letra) t += std::wstring(L"\tCtrl+") + static_cast<wchar_t>(item.atajo.letra);
+    return t;
 }
 
 }  // namespace
@@ -110,7 +131,6 @@ VentanaPrincipal::VentanaPrincipal() {
     SetWindowLongPtrW(tablero_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procTablero));
     tapete_ = Pincel(CreateSolidBrush(ref(vista::colores::Tapete)));
     crearMenus();
-    crearControles();
     disponer(dpiDe(hwnd_), nullptr);
     aplicarIdioma(false);
 }
@@ -129,6 +149,12 @@ void VentanaPrincipal::conectar(const Juego& juego, vista::Mando& mando, Pantall
     vista::Frente& frente = *this;
     capa_ = std::make_unique<vista::Tablero>(juego, mando, frente);
     accesible_ = std::make_unique<AccesibleTablero>(tablero_, juego, capa_->seleccion());
+    vv::Ventana d = vv::principal(juego);
+    if (descripcion_.controles.empty()) {
+        crearControles(d);
+        colocarControles();
+    }
+    copiar(std::move(d));
 }
 
 void VentanaPrincipal::desconectar() {
@@ -149,83 +175,100 @@ void VentanaPrincipal::desconectar() {
 // ---- building
 
 void VentanaPrincipal::crearMenus() {
+    // The bar's structure is the same in both languages: made once here,
+    // its texts set by aplicarIdioma.
     MenuPropio barra(CreateMenu());
-    menuJuego_ = CreatePopupMenu();
-    AppendMenuW(menuJuego_, MF_STRING, IdNuevo, L"");
-    AppendMenuW(menuJuego_, MF_STRING, IdCentrar, L"");
-    AppendMenuW(menuJuego_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menuJuego_, MF_STRING, IdSalir, L"");
-    menuConfig_ = CreatePopupMenu();
-    AppendMenuW(menuConfig_, MF_STRING, IdOpciones, L"");
-    menuIdioma_ = CreatePopupMenu();
-    AppendMenuW(menuIdioma_, MF_STRING, IdEspanol, ancho(textos::IdiomaEs).c_str());
-    AppendMenuW(menuIdioma_, MF_STRING, IdIngles, ancho(textos::IdiomaEn).c_str());
-    menuAyuda_ = CreatePopupMenu();
-    AppendMenuW(menuAyuda_, MF_STRING, IdAcerca, L"");
-    // A popup appended to the bar belongs to it from then on.
-    AppendMenuW(barra.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(menuJuego_), L"");
-    AppendMenuW(barra.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(menuConfig_), L"");
-    AppendMenuW(barra.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(menuIdioma_), ancho(textos::MenuIdioma).c_str());
-    AppendMenuW(barra.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(menuAyuda_), ancho(textos::MenuAyuda).c_str());
+    std::vector<ACCEL> teclas;
+    for (const vv::Menu& m : vv::barraMenus(false)) {
+        const HMENU sub = CreatePopupMenu();
+        for (const vv::ItemMenu& item : m.items) {
+            if (item.separador) {
+                AppendMenuW(sub, MF_SEPARATOR, 0, nullptr);
+                continue;
+            }
+            const int id = idOrden(item.orden);
+            AppendMenuW(sub, MF_STRING, static_cast<UINT_PTR>(id), textoItem(item).c_str());
+            if (item.atajo.funcion)
+                teclas.push_back({FVIRTKEY, static_cast<WORD>(VK_F1 + item.atajo.funcion - 1), static_cast<WORD>(id)});
+            else if (item.atajo.letra)
+                teclas.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(item.atajo.letra), static_cast<WORD>(id)});
+        }
+        // A popup appended to the bar belongs to it from then on.
+        AppendMenuW(barra.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(sub), ancho(m.texto).c_str());
+    }
     if (SetMenu(hwnd_, barra.get())) menu_ = barra.release();
-
-    ACCEL teclas[] = {
-        {FVIRTKEY, VK_F2, IdNuevo},
-        {FVIRTKEY | FCONTROL, 'C', IdCentrar},
-        {FVIRTKEY | FCONTROL, 'S', IdSalir},
-    };
-    aceleradores_ = Aceleradores(CreateAcceleratorTableW(teclas, 3));
+    aceleradores_ = Aceleradores(CreateAcceleratorTableW(teclas.data(), static_cast<int>(teclas.size())));
 }
 
-void VentanaPrincipal::crearControles() {
-    const HINSTANCE inst = GetModuleHandleW(nullptr);
-    auto hijo = [&](const wchar_t* clase, std::wstring_view texto, DWORD estilo, int id) {
-        return CreateWindowExW(0, clase, std::wstring(texto).c_str(), WS_CHILD | estilo, 0, 0, 10, 10, tablero_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
-    };
-    // Tab reaches the button and the arrows (ciclarFoco), not WS_TABSTOP: the
-    // board is no dialog.
-    const HWND boton = hijo(L"BUTTON", L"", WS_VISIBLE | BS_PUSHBUTTON, IdBoton);
-    SetWindowSubclass(boton, procBoton, 0, reinterpret_cast<DWORD_PTR>(this));
-    const std::wstring flechas[2] = {ancho(textos::FlechaDerecha), ancho(textos::FlechaIzquierda)};
-    for (int i = 0; i < 2; ++i) {
-        const HWND f = hijo(L"BUTTON", flechas[i], BS_PUSHBUTTON, IdFlecha + i);
-        SetWindowSubclass(f, procBoton, 0, reinterpret_cast<DWORD_PTR>(this));
+void VentanaPrincipal::crearControles(const vv::Ventana& d) {
+    // Made in the description's order, each below those before it: the
+    // names of the totals lie over the figures, whose boxes they reach
+    // into ("Com:" by 9 pixels), and the figures keep off them. Tab reaches
+    // the buttons through ciclarFoco, not WS_TABSTOP: the board is no dialog.
+    for (std::size_t i = 0; i < d.controles.size(); ++i) {
+        const vv::Control& c = d.controles[i];
+        const HWND h = crearControl(tablero_, c, IdControl + static_cast<int>(i));
+        if (h && c.clase == vv::Clase::Boton) SetWindowSubclass(h, procBoton, 0, reinterpret_cast<DWORD_PTR>(this));
     }
-    hijo(L"STATIC", ancho(textos::TotalP1), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, IdEtiquetaP1);
-    hijo(L"STATIC", ancho(textos::TotalCom), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, IdEtiquetaCom);
-    // "Com:" reaches 9 pixels into its total's box: the totals, made after
-    // and so below the names, keep off the names' boxes.
-    for (int i = 0; i < 2; ++i)
-        hijo(L"STATIC", L"0", WS_VISIBLE | WS_CLIPSIBLINGS | SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX, IdTotal + i);
+    descripcion_ = d;
+}
+
+void VentanaPrincipal::copiar(vv::Ventana d) {
+    for (std::size_t i = 0; i < d.controles.size() && i < descripcion_.controles.size(); ++i) {
+        const vv::Control& c = d.controles[i];
+        const HWND h = hija(static_cast<int>(i));
+        if (!h) continue;
+        const std::wstring nuevo = textoNativo(c);
+        std::wstring actual(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
+        actual.resize(static_cast<std::size_t>(GetWindowTextW(h, actual.data(), static_cast<int>(actual.size()))));
+        if (nuevo != actual) SetWindowTextW(h, nuevo.c_str());
+        if (!c.visible && GetFocus() == h) SetFocus(tablero_);
+        const bool visible = (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (c.visible != visible) ShowWindow(h, c.visible ? SW_SHOWNA : SW_HIDE);
+        if (accesible_ && !c.nombreAccesible.empty()) accesible_->nombrar(h, c.nombreAccesible);
+    }
+    descripcion_ = std::move(d);
+}
+
+void VentanaPrincipal::colocarControles() {
+    for (std::size_t i = 0; i < descripcion_.controles.size(); ++i) {
+        const vv::Control& c = descripcion_.controles[i];
+        const HWND h = hija(static_cast<int>(i));
+        const RECT r = escalar(Area{c.lugar.x, c.lugar.y, c.lugar.ancho, c.lugar.alto}, dpi_);
+        MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), TRUE);
+    }
+}
+
+HWND VentanaPrincipal::control(std::string_view nombre) const {
+    for (std::size_t i = 0; i < descripcion_.controles.size(); ++i)
+        if (descripcion_.controles[i].id == nombre) return hija(static_cast<int>(i));
+    return nullptr;
+}
+
+int VentanaPrincipal::indiceDe(vv::Accion accion) const {
+    for (std::size_t i = 0; i < descripcion_.controles.size(); ++i)
+        if (descripcion_.controles[i].accion == accion) return static_cast<int>(i);
+    return -1;
+}
+
+HFONT VentanaPrincipal::fuente(const vv::Letra& letra) {
+    for (const auto& [l, f] : fuentes_)
+        if (l == letra) return f.get();
+    fuentes_.emplace_back(letra, fuenteDe(letra, dpi_));
+    return fuentes_.back().second.get();
 }
 
 void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     dpi_ = dpi;
-    const double escala = dpi / 96.0;
-    // The game's faces: Arial for the panels, MS Sans Serif for the arrows.
-    fuenteTotales_ = fuente({L"Arial", L"Liberation Sans"}, 9, true, dpi);
-    fuenteBoton_ = fuente({L"Arial", L"Liberation Sans"}, 8.25, true, dpi);
-    fuenteFlecha_ = fuente({L"Microsoft Sans Serif", L"MS Sans Serif"}, 8.25, false, dpi);
-    for (int v = 0; v < 7; ++v) caras_[v] = MapaDib(vista::arte::cara(v, escala));
-    dorso_ = MapaDib(vista::arte::dorso(escala));
-    for (int i = 0; i < 2; ++i) libres_[i] = MapaDib(vista::arte::libre(i + 1, escala));
+    // New fonts first; the old ones go only once no control holds them.
+    const auto viejas = std::move(fuentes_);
+    fuentes_.clear();
+    colocarControles();
     for (auto& f : fichas_) f.reset();
     aceptar_.reset();
     rechazar_.reset();
     if (GetCapture() == tablero_) ponerCursor();
-
-    auto colocar = [&](int id, vista::Rect r, HFONT f) {
-        const RECT c = escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi);
-        const HWND h = control(id);
-        MoveWindow(h, c.left, c.top, c.right - c.left, c.bottom - c.top, TRUE);
-        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
-    };
-    colocar(IdBoton, vista::LugarBoton, fuenteBoton_.get());
-    for (int i = 0; i < 2; ++i) colocar(IdFlecha + i, vista::LugarFlecha[i], fuenteFlecha_.get());
-    colocar(IdEtiquetaP1, vista::LugarNombreP1, fuenteTotales_.get());
-    colocar(IdEtiquetaCom, vista::LugarNombreCom, fuenteTotales_.get());
-    for (int i = 0; i < 2; ++i) colocar(IdTotal + i, vista::LugarTotal[i], fuenteTotales_.get());
 
     const int w = escalar(vista::AnchoTablero, dpi), h = escalar(vista::AltoTablero, dpi);
     MoveWindow(tablero_, 0, 0, w, h, TRUE);
@@ -276,28 +319,23 @@ HCURSOR VentanaPrincipal::cursor(const vista::Icono& icono) {
 
 void VentanaPrincipal::aplicarIdioma(bool ingles) {
     SetWindowTextW(hwnd_, ancho(textos::Titulo.en_idioma(ingles)).c_str());
-    auto titulo = [&](int pos, HMENU sub, std::wstring_view texto) {
-        ModifyMenuW(menu_, static_cast<UINT>(pos), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(sub),
-                    std::wstring(texto).c_str());
-    };
-    titulo(0, menuJuego_, ancho(textos::MenuJuego.en_idioma(ingles)));
-    titulo(1, menuConfig_, ancho(textos::MenuConfig.en_idioma(ingles)));
-    auto item = [&](HMENU m, int id, const std::wstring& texto) {
-        ModifyMenuW(m, static_cast<UINT>(id), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(id), texto.c_str());
-    };
-    item(menuJuego_, IdNuevo, conAtajo(textos::Nuevo, ingles, L"F2"));
-    item(menuJuego_, IdCentrar, conAtajo(textos::Centrar, ingles, L"Ctrl+C"));
-    item(menuJuego_, IdSalir, conAtajo(textos::Salir, ingles, L"Ctrl+S"));
-    item(menuConfig_, IdOpciones, ancho(textos::Opciones.en_idioma(ingles)));
-    item(menuAyuda_, IdAcerca, ancho(textos::Acerca.en_idioma(ingles)));
-    CheckMenuItem(menuIdioma_, IdEspanol, MF_BYCOMMAND | (ingles ? MF_UNCHECKED : MF_CHECKED));
-    CheckMenuItem(menuIdioma_, IdIngles, MF_BYCOMMAND | (ingles ? MF_CHECKED : MF_UNCHECKED));
+    const std::vector<vv::Menu> barra = vv::barraMenus(ingles);
+    for (std::size_t m = 0; m < barra.size(); ++m) {
+        const HMENU sub = GetSubMenu(menu_, static_cast<int>(m));
+        ModifyMenuW(menu_, static_cast<UINT>(m), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(sub),
+                    ancho(barra[m].texto).c_str());
+        for (const vv::ItemMenu& item : barra[m].items) {
+            if (item.separador) continue;
+            const auto id = static_cast<UINT>(idOrden(item.orden));
+            ModifyMenuW(sub, id, MF_BYCOMMAND | MF_STRING, id, textoItem(item).c_str());
+            if (item.marcable) CheckMenuItem(sub, id, MF_BYCOMMAND | (item.marcado ? MF_CHECKED : MF_UNCHECKED));
+        }
+    }
     DrawMenuBar(hwnd_);
 }
 
-void VentanaPrincipal::cambiarIdioma(int indice) {
+void VentanaPrincipal::cambiarIdioma(bool aIngles) {
     if (!conectada()) return;
-    const bool aIngles = indice == 1;
     // A click on the item already checked changes nothing.
     if (juego_->ingles() == aIngles) return;
     mando_->ejecutar([this, aIngles](Juego& juego) {
@@ -332,21 +370,7 @@ void VentanaPrincipal::centrar() {
 
 void VentanaPrincipal::refrescar() {
     if (!conectada()) return;
-    const Estado& e = juego_->estado();
-    for (int i = 0; i < 2; ++i) {
-        const HWND f = control(IdFlecha + i);
-        if (!e.linea.Command3[i] && GetFocus() == f) SetFocus(tablero_);
-        ShowWindow(f, e.linea.Command3[i] ? SW_SHOWNA : SW_HIDE);
-    }
-    const auto poner = [this](int id, std::string_view texto) {
-        const std::wstring nuevo = ancho(texto);
-        wchar_t actual[64]{};
-        GetWindowTextW(control(id), actual, 64);
-        if (nuevo != actual) SetWindowTextW(control(id), nuevo.c_str());
-    };
-    poner(IdBoton, e.Boton);
-    poner(IdTotal, e.hoja.Label4[0]);
-    poner(IdTotal + 1, e.hoja.Label4[1]);
+    copiar(vv::principal(*juego_));
     capa_->posicionCambio();
     accesible_->posicionCambio();
     // Painted now: a window about to open shows over the current position.
@@ -355,63 +379,27 @@ void VentanaPrincipal::refrescar() {
 
 // ---- painting
 
-void VentanaPrincipal::pintar(HDC dc) {
-    RECT c{};
-    GetClientRect(tablero_, &c);
-    const DcMemoria memoria(CreateCompatibleDC(dc));
-    const Mapa fondo(CreateCompatibleBitmap(dc, c.right, c.bottom));
-    if (!memoria || !fondo) return;
-    {
-        const ObjetoEnDc sel(memoria.get(), fondo.get());
-        pintarEn(memoria.get());
-        BitBlt(dc, 0, 0, c.right, c.bottom, memoria.get(), 0, 0, SRCCOPY);
-    }
-}
-
 void VentanaPrincipal::pintarEn(HDC dc) {
-    RECT c{};
-    GetClientRect(tablero_, &c);
-    FillRect(dc, &c, tapete_.get());
-    if (!conectada()) return;
-    const Estado& e = juego_->estado();
-    const auto pinta = [&](int left, int top, Pic p) {
-        const bool ancha = p == Pic::Dorso;
-        const MapaDib& m = ancha ? dorso_ : esCara(p) ? caras_[valorDe(p)] : libres_[p == Pic::Libre1 ? 0 : 1];
-        m.pintar(dc, escalar(Area{left, top, ancha ? 40 : 20, 20}, dpi_));
-    };
-    const auto elemento = [&](const std::optional<Elemento>& el) {
-        if (el && el->Visible) pinta(el->Left, el->Top, el->Picture);
-    };
-    for (const Slot& s : e.linea.Jugada)
-        if (s.Visible) pinta(s.Left, s.Top, s.Picture);
-    for (const auto& el : e.Image2) elemento(el);
-    for (const auto& el : e.Com) elemento(el);
-    for (const auto& el : e.Image6) elemento(el);
-
-    // The panels: a one-pixel outline on the cloth; the boneyard's tiles.
-    const Pincel borde(CreateSolidBrush(ref(vista::colores::TapeteBorde)));
-    for (const vista::Rect& r : {vista::LugarPozo, vista::LugarTotales}) {
-        const RECT marco = escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi_);
-        FrameRect(dc, &marco, borde.get());
+    if (!conectada()) {
+        RECT c{};
+        GetClientRect(tablero_, &c);
+        FillRect(dc, &c, tapete_.get());
+        return;
     }
-    for (int i = 0; i < static_cast<int>(e.Quedan.size()); ++i)
-        if (e.Quedan[i]) {
-            const vista::Rect r = vista::lugarQuedan(i);
-            dorso_.pintar(dc, escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi_));
-        }
-
-    // The selection's frames, while the board has the focus: whole device
-    // pixels, filled as they come.
-    if (GetFocus() == tablero_) {
-        for (const vista::Marco& m : capa_->seleccion().marcos()) {
-            const vista::arte::RectPixeles caja{m.caja.x, m.caja.y, m.caja.ancho, m.caja.alto};
-            for (const vista::arte::Relleno& r : vista::arte::anillo(caja, dpi_ / 96.0, m.grosor, m.fuera)) {
-                const Pincel p(CreateSolidBrush(ref(r.color)));
-                const RECT rc{r.caja.x, r.caja.y, r.caja.x + r.caja.ancho, r.caja.y + r.caja.alto};
-                FillRect(dc, &rc, p.get());
-            }
-        }
-    }
+    // The selection's frames only while the board has the focus.
+    const std::vector<vista::Marco> marcos =
+        GetFocus() == tablero_ ? capa_->seleccion().marcos() : std::vector<vista::Marco>{};
+    const vista::Imagen im = vista::componerTablero(juego_->estado(), marcos, dpi_ / 96.0);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = im.ancho;
+    bi.bmiHeader.biHeight = -im.alto;  // negative: rows top to bottom, as in Imagen
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    // Opaque, so a plain copy: 0xAARRGGBB is the DIB's own B, G, R byte order.
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(im.ancho), static_cast<DWORD>(im.alto), 0, 0, 0,
+                      static_cast<UINT>(im.alto), im.px.data(), &bi, DIB_RGB_COLORS);
 }
 
 // ---- pointer play
@@ -455,8 +443,10 @@ void VentanaPrincipal::seleccionCambio() {
 void VentanaPrincipal::pitido() { MessageBeep(MB_OK); }
 
 bool VentanaPrincipal::pulsarFlecha(int flecha) {
-    const HWND f = control(IdFlecha + flecha);
-    if (!IsWindowVisible(f)) return false;
+    // Arrow 0 moves the line right, arrow 1 left (Command3(0), Command3(1)).
+    const int i = indiceDe(flecha == 0 ? vv::Accion::FlechaDerecha : vv::Accion::FlechaIzquierda);
+    const HWND f = i >= 0 ? hija(i) : nullptr;
+    if (!f || !IsWindowVisible(f)) return false;
     SendMessageW(f, BM_CLICK, 0, 0);
     return true;
 }
@@ -514,15 +504,17 @@ bool VentanaPrincipal::tecla(WPARAM vk) {
 }
 
 void VentanaPrincipal::ciclarFoco(bool atras) {
-    std::array<HWND, 4> cadena{tablero_, control(IdBoton), nullptr, nullptr};
-    int n = 2;
-    for (int i = 0; i < 2; ++i)
-        if (IsWindowVisible(control(IdFlecha + i))) cadena[n++] = control(IdFlecha + i);
+    // The board, then the shown buttons in the description's order.
+    std::vector<HWND> cadena{tablero_};
+    for (std::size_t i = 0; i < descripcion_.controles.size(); ++i)
+        if (descripcion_.controles[i].clase == vv::Clase::Boton && descripcion_.controles[i].visible)
+            cadena.push_back(hija(static_cast<int>(i)));
+    const std::size_t n = cadena.size();
     const HWND foco = GetFocus();
-    int actual = 0;
-    for (int i = 0; i < n; ++i)
+    std::size_t actual = 0;
+    for (std::size_t i = 0; i < n; ++i)
         if (cadena[i] == foco) actual = i;
-    const int siguiente = (actual + (atras ? n - 1 : 1)) % n;
+    const std::size_t siguiente = (actual + (atras ? n - 1 : 1)) % n;
     // The keyboard is in use: focus frames show from now on.
     SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     porTabulador_ = true;
@@ -543,27 +535,34 @@ bool VentanaPrincipal::traducir(MSG& msg) {
 
 // ---- commands
 
-void VentanaPrincipal::comando(int id) {
+void VentanaPrincipal::ordenar(vv::Orden orden) {
     if (!conectada()) return;
-    switch (id) {
-    case IdNuevo: mando_->nuevoJuego(); break;
-    case IdCentrar: centrar(); break;
-    case IdSalir: cerrar(); break;
-    case IdOpciones:
+    switch (orden) {
+    case vv::Orden::Nuevo: mando_->nuevoJuego(); break;
+    case vv::Orden::Centrar: centrar(); break;
+    case vv::Orden::Salir: cerrar(); break;
+    case vv::Orden::Opciones:
         vista::ordenOpciones(*mando_, *almacen_, *pantalla_,
                              [this](vista::Opciones& flujo) { mostrarOpciones(hwnd_, flujo); });
         break;
-    case IdEspanol:
-    case IdIngles: cambiarIdioma(id - IdEspanol); break;
-    case IdAcerca:
+    case vv::Orden::Espanol:
+    case vv::Orden::Ingles: cambiarIdioma(orden == vv::Orden::Ingles); break;
+    case vv::Orden::Acerca:
         mando_->abrirDelJugador([this](Juego& juego) {
             mostrarAcerca(hwnd_, juego.ingles(), pantalla_->dibujos());
             return true;
         });
         break;
-    case IdBoton: mando_->pulsarBoton(); break;
-    case IdFlecha:
-    case IdFlecha + 1: mando_->desplazar(id - IdFlecha); break;
+    case vv::Orden::Ninguna: break;
+    }
+}
+
+void VentanaPrincipal::pulsado(int indice) {
+    if (!conectada() || indice < 0 || indice >= static_cast<int>(descripcion_.controles.size())) return;
+    switch (descripcion_.controles[static_cast<std::size_t>(indice)].accion) {
+    case vv::Accion::Pedir: mando_->pulsarBoton(); break;
+    case vv::Accion::FlechaDerecha: mando_->desplazar(0); break;
+    case vv::Accion::FlechaIzquierda: mando_->desplazar(1); break;
     default: break;
     }
 }
@@ -623,7 +622,11 @@ LRESULT CALLBACK VentanaPrincipal::procBoton(HWND h, UINT m, WPARAM w, LPARAM l,
 LRESULT VentanaPrincipal::principal(UINT m, WPARAM w, LPARAM l) {
     switch (m) {
     case WM_COMMAND:
-        if (l == 0) comando(LOWORD(w));  // menus and accelerators
+        // Menus and accelerators.
+        if (l == 0)
+            for (const vv::Menu& menu : vv::barraMenus(false))
+                for (const vv::ItemMenu& item : menu.items)
+                    if (!item.separador && idOrden(item.orden) == LOWORD(w)) ordenar(item.orden);
         return 0;
     case WM_CLOSE: cerrar(); return 0;
     case WM_DESTROY:
@@ -653,7 +656,7 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         const HDC dc = BeginPaint(tablero_, &ps);
-        pintar(dc);
+        pintarEn(dc);
         EndPaint(tablero_, &ps);
         return 0;
     }
@@ -700,14 +703,15 @@ LRESULT VentanaPrincipal::enTablero(UINT m, WPARAM w, LPARAM l) {
             // the button and the arrows a focus frame.
             if (ultimoClicRaton_ && GetFocus() == reinterpret_cast<HWND>(l)) SetFocus(tablero_);
             ultimoClicRaton_ = false;
-            comando(id);
+            pulsado(id - IdControl);
         }
         return 0;
     case WM_CTLCOLORSTATIC: {
         const HDC dc = reinterpret_cast<HDC>(w);
-        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(l));
+        const int i = GetDlgCtrlID(reinterpret_cast<HWND>(l)) - IdControl;
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, ref(id == IdTotal || id == IdTotal + 1 ? vista::colores::RojoOscuro : vista::colores::Azul));
+        if (i >= 0 && i < static_cast<int>(descripcion_.controles.size()))
+            if (const auto& color = descripcion_.controles[static_cast<std::size_t>(i)].color) SetTextColor(dc, ref(*color));
         return reinterpret_cast<LRESULT>(tapete_.get());
     }
     case WM_CTLCOLORBTN: return reinterpret_cast<LRESULT>(tapete_.get());

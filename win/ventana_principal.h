@@ -1,30 +1,36 @@
 // The main window on Win32: "Quindor para Windows", fixed size (the board,
 // 623 x 308 logical pixels, and the menu bar), per-monitor DPI aware.
 //
-// The board is a child window filling the client area. It paints the cloth,
-// the line, both hands, the revealed tiles, the boneyard panel's tiles and
-// frames and the keyboard's selection rings from vista pixels into a back
-// buffer, and copies it to the screen in one BitBlt. Every text is a native
-// control on the board: the draw/pass button Command1(1), the arrows
-// Command3(0) "->" and Command3(1) "<-", the totals "P1:", "Com:" and
-// Label4(0), Label4(1). The pointer play and the keyboard play are the board
-// layer's (vista/tablero.h); this window is its front-end (vista::Frente): it
-// turns messages into the layer's calls, shows the pointer it asks for, and
-// every command goes through vista::Mando.
+// What it shows is the board layer's: the menu bar and its shortcuts
+// (vista::ventanas::barraMenus), the board as one picture
+// (vista::componerTablero), copied to a child window that fills the client
+// area, and over it a native control for every described control of
+// vista::ventanas::principal: the draw/pass button Command1(1), the arrows
+// Command3(0) and Command3(1), the totals' names Label3(i) and figures
+// Label4(i). Their texts, visibility and screen-reader names are copied
+// from a fresh description at every refresh. The pointer play and the
+// keyboard play are the board layer's (vista/tablero.h); this window is its
+// front-end (vista::Frente): it turns messages into the layer's calls, shows
+// the pointer it asks for, and every command goes through vista::Mando.
 //
 // The window is made first, hidden, so that the screen port can be bound to
-// it; conectar() then gives it the game and the commands (win/sesion_win.h).
+// it; conectar() then gives it the game and the commands
+// (win/sesion_win.h), and makes the controls.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "vista/frente.h"
 #include "vista/tablero.h"
+#include "vista/ventanas/descripcion.h"
+#include "vista/ventanas/menus.h"
 #include "win/accesible_win.h"
-#include "win/dib.h"
 #include "win/manijas_ventana.h"
 
 namespace quindor {
@@ -43,17 +49,11 @@ class PantallaWin;
 
 class VentanaPrincipal : private vista::Frente {
 public:
-    // Menu commands (Menu1(i), Menu2(0), idioma(i), Acerca), also the
-    // accelerators' ids.
-    static constexpr int IdNuevo = 100, IdCentrar = 101, IdSalir = 103;
-    static constexpr int IdOpciones = 200;
-    static constexpr int IdEspanol = 300, IdIngles = 301;
-    static constexpr int IdAcerca = 400;
-    // Controls on the board.
-    static constexpr int IdBoton = 1001;                      // Command1(1)
-    static constexpr int IdFlecha = 1010;                     // + i: Command3(i)
-    static constexpr int IdTotal = 1020;                      // + i: Label4(i)
-    static constexpr int IdEtiquetaP1 = 1030, IdEtiquetaCom = 1031;
+    // A menu item's id, also its shortcut's: IdMenu + its Orden.
+    static constexpr int IdMenu = 100;
+    static constexpr int idOrden(vista::ventanas::Orden o) { return IdMenu + static_cast<int>(o); }
+    // Control i of the description is the board's child window IdControl + i.
+    static constexpr int IdControl = 1000;
 
     VentanaPrincipal();
     ~VentanaPrincipal() override;
@@ -69,9 +69,9 @@ public:
     // the window afterwards, so the computer's reply to an opening tile of the
     // player's, and its notices, come before the board appears.
     void cargar();
-    // Mirrors the engine's element data into the controls and repaints now:
-    // the one refresh, run after every command and before every window the
-    // game opens.
+    // Copies a fresh description of the window into its controls and
+    // repaints now: the one refresh, run after every command and before
+    // every window the game opens.
     void refrescar();
     void centrar();
     // Ends the message loop when the window is destroyed (the game's window;
@@ -84,15 +84,17 @@ public:
 
     HWND hwnd() const { return hwnd_; }
     HWND tablero() const { return tablero_; }
-    HWND control(int id) const { return GetDlgItem(tablero_, id); }
+    // The child window of the described control named nombre ("Command1(1)",
+    // "Command3(0)", "Label4(1)"); null before conectar() or for no such name.
+    HWND control(std::string_view nombre) const;
     UINT dpi() const { return dpi_; }
     // The board layer's board; none until conectar().
     const vista::Tablero* capa() const { return capa_.get(); }
     // The pointer the board shows for an icon of the layer's.
     HCURSOR cursor(const vista::Icono& icono);
-    // Paints the board's back buffer into dc, a bitmap of the board's client
-    // size: the pixels WM_PAINT copies to the screen, without the child
-    // controls. Public so that a test can read them (tests/win/pixeles.cpp).
+    // Paints the board's picture into dc at (0, 0), the board's client size:
+    // the pixels WM_PAINT copies to the screen, without the child controls.
+    // Public so that a test can read them (tests/win/pixeles.cpp).
     void pintarEn(HDC dc);
 
 private:
@@ -103,15 +105,23 @@ private:
     LRESULT enTablero(UINT m, WPARAM w, LPARAM l);
 
     void crearMenus();
-    void crearControles();
+    // The controls of the description, made once (conectar).
+    void crearControles(const vista::ventanas::Ventana& d);
+    // Each control's text, visibility and screen-reader name as d says.
+    void copiar(vista::ventanas::Ventana d);
+    void colocarControles();
+    // The description's index of the control that does accion; -1 if none.
+    int indiceDe(vista::ventanas::Accion accion) const;
+    HWND hija(int indice) const { return GetDlgItem(tablero_, IdControl + indice); }
     void aplicarIdioma(bool ingles);
-    void cambiarIdioma(int indice);
-    void comando(int id);
+    void cambiarIdioma(bool ingles);
+    void ordenar(vista::ventanas::Orden orden);
+    void pulsado(int indice);
     void cerrar();
     // Places the window, the controls, fonts, pictures and pointers for dpi;
     // sugerido is the rectangle WM_DPICHANGED proposes.
     void disponer(UINT dpi, const RECT* sugerido);
-    void pintar(HDC dc);
+    HFONT fuente(const vista::ventanas::Letra& letra);
     void ponerCursor();
     bool conectada() const { return juego_ && mando_ && pantalla_ && capa_; }
 
@@ -135,7 +145,6 @@ private:
     HWND hwnd_ = nullptr;
     HWND tablero_ = nullptr;
     HMENU menu_ = nullptr;  // owned by hwnd_
-    HMENU menuJuego_ = nullptr, menuConfig_ = nullptr, menuIdioma_ = nullptr, menuAyuda_ = nullptr;
     Aceleradores aceleradores_;
     UINT dpi_ = 96;
     bool terminaPrograma_ = false;
@@ -153,12 +162,11 @@ private:
     // before it.
     std::unique_ptr<AccesibleTablero> accesible_;
     vista::Icono icono_;          // the pointer the layer asked for
+    // The controls as last copied; no controls before conectar().
+    vista::ventanas::Ventana descripcion_;
 
     // Made for dpi_, dropped when it changes.
-    Fuente fuenteTotales_, fuenteBoton_, fuenteFlecha_;
-    std::array<MapaDib, 7> caras_;
-    MapaDib dorso_;
-    std::array<MapaDib, 2> libres_;
+    std::vector<std::pair<vista::ventanas::Letra, Fuente>> fuentes_;
     std::array<IconoPropio, 29> fichas_;  // 1..28
     IconoPropio aceptar_, rechazar_;
     IconoPropio iconoGrande_, iconoChico_;

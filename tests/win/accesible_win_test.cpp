@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "testing/mesa.h"
@@ -50,9 +53,13 @@ void PrintTo(const Evento& e, std::ostream* os) { *os << "{0x" << std::hex << e.
 
 HWND vigilada = nullptr;
 std::vector<Evento> eventos;
+// The same for the board's child windows.
+std::vector<std::pair<HWND, Evento>> eventosHijas;
 
 void CALLBACK alEvento(HWINEVENTHOOK, DWORD evento, HWND hwnd, LONG objeto, LONG hijo, DWORD, DWORD) {
-    if (hwnd == vigilada && vigilada) eventos.push_back({evento, objeto, hijo});
+    if (!vigilada || !hwnd) return;
+    if (hwnd == vigilada) eventos.push_back({evento, objeto, hijo});
+    else if (GetParent(hwnd) == vigilada) eventosHijas.push_back({hwnd, {evento, objeto, hijo}});
 }
 
 // What the UI Automation notification was given.
@@ -113,6 +120,7 @@ protected:
 
         vigilada = hwnd;
         eventos.clear();
+        eventosHijas.clear();
         avisos.clear();
         gancho = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, alEvento, GetCurrentProcessId(), 0,
                                  WINEVENT_OUTOFCONTEXT);
@@ -555,6 +563,80 @@ TEST_F(AccesibleWin, LasVentanasHijasSiguenALosElementos) {
     suya = nullptr;
     ASSERT_EQ(WindowFromAccessibleObject(objetoDe(*v).get(), &suya), S_OK);
     EXPECT_EQ(suya, boton);
+}
+
+// An arrow "->" and a total "0" say nothing by their texts: the board names
+// them, and a screen reader gets that name from both objects of each window,
+// the client's and the window's, and from the board's tree.
+TEST_F(AccesibleWin, LasVentanasHijasTomanElNombreQueLesDaElTablero) {
+    const auto hija = [&](const wchar_t* clase, const wchar_t* texto, DWORD estilo) {
+        return CreateWindowExW(0, clase, texto, WS_CHILD | WS_VISIBLE | estilo, 0, 0, 20, 20, hwnd, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    const HWND flecha = hija(L"BUTTON", L"->", BS_PUSHBUTTON);
+    const HWND total = hija(L"STATIC", L"0", SS_RIGHT);
+    ASSERT_TRUE(flecha && total);
+    const auto objeto = [](HWND h, LONG id) {
+        ComPtr<IAccessible> a;
+        EXPECT_EQ(AccessibleObjectFromWindow(h, static_cast<DWORD>(id), __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(a.poner())),
+                  S_OK);
+        return a;
+    };
+    // Before: the system's own name, the text.
+    EXPECT_EQ(nombre(objeto(flecha, OBJID_CLIENT).get()), L"->");
+
+    acc->nombrar(flecha, "Mover la l\u00ednea a la derecha");
+    acc->nombrar(total, "Sus puntos: 0");
+    const ComPtr<IAccessible> cliente = objeto(flecha, OBJID_CLIENT);
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(nombre(cliente.get()), L"Mover la l\u00ednea a la derecha");
+    EXPECT_EQ(nombre(objeto(flecha, OBJID_WINDOW).get()), L"Mover la l\u00ednea a la derecha");
+    EXPECT_EQ(nombre(objeto(total, OBJID_CLIENT).get()), L"Sus puntos: 0");
+    EXPECT_EQ(nombre(objeto(total, OBJID_WINDOW).get()), L"Sus puntos: 0");
+    // Everything else is the system's own object's: the role (which Wine 8
+    // leaves a plain client's), the window.
+    for (const HWND h : {flecha, total}) {
+        ComPtr<IAccessible> propio;
+        ASSERT_EQ(CreateStdAccessibleObject(h, OBJID_CLIENT, __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(propio.poner())),
+                  S_OK);
+        EXPECT_EQ(rol(objeto(h, OBJID_CLIENT).get()), rol(propio.get()));
+        EXPECT_NE(rol(propio.get()), -1);
+    }
+    HWND suya = nullptr;
+    ASSERT_EQ(WindowFromAccessibleObject(cliente.get(), &suya), S_OK);
+    EXPECT_EQ(suya, flecha);
+    // The board's tree hands out the renamed window objects.
+    const auto h = hijos(raiz().get());
+    ASSERT_EQ(h.size(), 8u);
+    std::vector<std::wstring> nombres;
+    for (std::size_t i = 6; i < h.size(); ++i) nombres.push_back(nombre(h[i].get()));
+    EXPECT_EQ(nombres, (std::vector<std::wstring>{L"Mover la l\u00ednea a la derecha", L"Sus puntos: 0"}));
+    // The texts are the windows' still.
+    std::array<wchar_t, 16> t{};
+    GetWindowTextW(total, t.data(), static_cast<int>(t.size()));
+    EXPECT_EQ(std::wstring(t.data()), L"0");
+
+    // The same name again tells nothing; a new one is told, and an object
+    // already held reads it.
+    bombear();
+    eventosHijas.clear();
+    acc->nombrar(total, "Sus puntos: 0");
+    bombear();
+    EXPECT_TRUE(eventosHijas.empty());
+    const ComPtr<IAccessible> retenido = objeto(total, OBJID_CLIENT);
+    acc->nombrar(total, "Sus puntos: 12");
+    bombear();
+    EXPECT_EQ(eventosHijas, (std::vector<std::pair<HWND, Evento>>{
+                                {total, {EVENT_OBJECT_NAMECHANGE, OBJID_CLIENT, CHILDID_SELF}}}));
+    EXPECT_EQ(nombre(retenido.get()), L"Sus puntos: 12");
+
+    // Once the board's objects go, the windows answer as the system's again.
+    acc.reset();
+    EXPECT_EQ(nombre(objeto(flecha, OBJID_CLIENT).get()), L"->");
+    DestroyWindow(flecha);
+    DestroyWindow(total);
 }
 
 TEST_F(AccesibleWin, ObjetosRetenidosQuedanDesconectados) {

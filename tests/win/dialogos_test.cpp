@@ -4,35 +4,46 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/textos.h"
 #include "modal.h"
 #include "testing/almacen_memoria.h"
 #include "testing/pantalla_sin_ventanas.h"
+#include "vista/ventanas/ventanas.h"
+#include "win/controles.h"
 #include "win/pantalla_win.h"
 #include "win/utf.h"
-#include "win/ventanas/acerca.h"
-#include "win/ventanas/aviso.h"
-#include "win/ventanas/hoja.h"
-#include "win/ventanas/opciones.h"
-#include "win/ventanas/resultado.h"
+#include "win/ventanas/dialogo.h"
+#include "win/ventanas/ventanas.h"
 
 namespace quindor::win {
 namespace {
 
 using namespace prueba;
+namespace vv = vista::ventanas;
+
+// A control's id by its name in the window's description: the same in either
+// language and whatever the texts.
+int id(const vv::Ventana& v, std::string_view nombre) {
+    const int i = Dialogo::idDe(v, nombre);
+    EXPECT_NE(i, 0) << nombre;
+    return i;
+}
 
 const char* tituloPrincipal(bool ingles) { return ingles ? "Quindor for Windows" : "Quindor para Windows"; }
 
-enum class Cierre { Boton, CajaDeCierre, Enter };
+enum class Cierre { Boton, CajaDeCierre, Enter, Escape };
 
-void cerrar(HWND d, Cierre c) {
+// boton: the window's OK button.
+void cerrar(HWND d, Cierre c, int boton) {
     switch (c) {
-    case Cierre::Boton: pulsar(d, IDOK); break;
+    case Cierre::Boton: pulsar(d, boton); break;
     case Cierre::CajaDeCierre: SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     // Through the dialog's own loop, as a key press arrives.
     case Cierre::Enter: PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); break;
+    case Cierre::Escape: PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); break;
     }
 }
 
@@ -46,7 +57,10 @@ TEST(Aviso, TextosLugaresYCadaSalida) {
     } casos[] = {
         {false, Cierre::Boton, "Aceptar"},      {true, Cierre::Boton, "O.K."},
         {false, Cierre::CajaDeCierre, "Aceptar"}, {true, Cierre::Enter, "O.K."},
+        {false, Cierre::Escape, "Aceptar"},
     };
+    const vv::Ventana aviso = vv::aviso("", "", false);
+    const int idTexto = id(aviso, "Label1"), idBoton = id(aviso, "Command1");
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "ingles " << c.ingles << " cierre " << static_cast<int>(c.cierre));
         VentanaPrueba principal(ancho(tituloPrincipal(c.ingles)).c_str());
@@ -62,13 +76,13 @@ TEST(Aviso, TextosLugaresYCadaSalida) {
         Contestador contestador({[&](HWND d) {
             refrescosAlAbrir = refrescos;
             titulo = texto(d);
-            mensaje = textoDe(d, Aviso::IdTexto);
-            boton = textoDe(d, IDOK);
+            mensaje = textoDe(d, idTexto);
+            boton = textoDe(d, idBoton);
             cliente = clienteEnPantalla(d);
-            lugarTexto = lugarDe(d, Aviso::IdTexto);
-            lugarBoton = lugarDe(d, IDOK);
+            lugarTexto = lugarDe(d, idTexto);
+            lugarBoton = lugarDe(d, idBoton);
             herramienta = (GetWindowLongW(d, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
-            cerrar(d, c.cierre);
+            cerrar(d, c.cierre, idBoton);
         }});
         pantalla.Msg(textos::AvisoPido.en_idioma(c.ingles));
         ASSERT_TRUE(contestador.completo());
@@ -89,9 +103,10 @@ TEST(Aviso, DosAvisosSonDosVentanas) {
     ajustes::AlmacenMemoria almacen;
     PantallaWin pantalla({principal.hwnd(), nullptr, nullptr}, almacen);
     std::vector<std::string> vistos;
+    const vv::Ventana aviso = vv::aviso("", "", false);
     const auto paso = [&](HWND d) {
-        vistos.push_back(textoDe(d, Aviso::IdTexto));
-        pulsar(d, IDOK);
+        vistos.push_back(textoDe(d, id(aviso, "Label1")));
+        pulsar(d, id(aviso, "Command1"));
     };
     Contestador contestador({paso, paso});
     pantalla.Msg("Pido una ficha");
@@ -118,28 +133,31 @@ TEST(Hoja, MuestraLasFilasDeLaHojaYTachaLasViejas) {
         std::vector<std::string> columna1, columna2;
         std::vector<bool> filas, rayas;
         Area cliente, fila1, linea0, aceptar;
-        std::vector<int> tapados;
+        std::vector<std::string> tapados;
+        const vv::Ventana descrita = vv::hoja(HojaPuntaje{}, false);
+        const auto n = [&](const std::string& nombre) { return id(descrita, nombre); };
+        const auto fila = [&](const char* columna, int i) { return n(columna + std::to_string(i)); };
         Contestador contestador({[&](HWND d) {
-            for (int id : {VentanaHoja::IdCabezaP1, VentanaHoja::IdCabezaCom, VentanaHoja::IdLabel1,
-                           VentanaHoja::IdLabel2 + 2, VentanaHoja::IdLine3, VentanaHoja::IdLine4 + 1})
-                if (!alFrente(d, id)) tapados.push_back(id);
+            // The strike lines lie over their figures, the rules over the heads.
+            for (const char* nombre : {"CabezaP1", "CabezaCom", "Label1_0", "Label2_2", "Line3_0", "Line4_1"})
+                if (!alFrente(d, n(nombre))) tapados.push_back(nombre);
             titulo = texto(d);
-            boton = textoDe(d, IDOK);
-            p1 = textoDe(d, VentanaHoja::IdCabezaP1);
-            com = textoDe(d, VentanaHoja::IdCabezaCom);
+            boton = textoDe(d, n("Command1"));
+            p1 = textoDe(d, n("CabezaP1"));
+            com = textoDe(d, n("CabezaCom"));
             for (int i = 0; i < HojaPuntaje::Filas; ++i) {
-                filas.push_back(visible(d, VentanaHoja::IdLabel1 + i) && visible(d, VentanaHoja::IdLabel2 + i));
+                filas.push_back(visible(d, fila("Label1_", i)) && visible(d, fila("Label2_", i)));
                 if (filas.back()) {
-                    columna1.push_back(textoDe(d, VentanaHoja::IdLabel1 + i));
-                    columna2.push_back(textoDe(d, VentanaHoja::IdLabel2 + i));
+                    columna1.push_back(textoDe(d, fila("Label1_", i)));
+                    columna2.push_back(textoDe(d, fila("Label2_", i)));
                 }
             }
             for (int i = 0; i < HojaPuntaje::Filas - 1; ++i)
-                rayas.push_back(visible(d, VentanaHoja::IdLine3 + i) && visible(d, VentanaHoja::IdLine4 + i));
+                rayas.push_back(visible(d, fila("Line3_", i)) && visible(d, fila("Line4_", i)));
             cliente = clienteEnPantalla(d);
-            fila1 = lugarDe(d, VentanaHoja::IdLabel2 + 1);
-            linea0 = lugarDe(d, VentanaHoja::IdLine3);
-            aceptar = lugarDe(d, IDOK);
+            fila1 = lugarDe(d, n("Label2_1"));
+            linea0 = lugarDe(d, n("Line3_0"));
+            aceptar = lugarDe(d, n("Command1"));
             SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box works like OK
         }});
         pantalla.mostrarHoja();
@@ -153,7 +171,7 @@ TEST(Hoja, MuestraLasFilasDeLaHojaYTachaLasViejas) {
         EXPECT_EQ(filas, (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
         EXPECT_EQ(rayas, (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
         EXPECT_EQ(cliente, (Area{208, 102, 145, 281}));
-        EXPECT_TRUE(tapados.empty()) << "the frame covers what it holds";
+        EXPECT_EQ(tapados, std::vector<std::string>{}) << "something covers what should lie over it";
         EXPECT_EQ(fila1, (Area{8 + 72, 8 + 48 + 16, 41, 17}));
         EXPECT_EQ(linea0, (Area{8 + 24, 8 + 55, 25, 2}));
         EXPECT_EQ(aceptar, (Area{8, 248, 129, 25}));
@@ -180,14 +198,17 @@ TEST(Resultado, VeredictoMarcadorYBotonEnCadaIdioma) {
         PantallaWin pantalla({principal.hwnd(), nullptr, nullptr}, almacen);
         std::string titulo, veredicto, marcador, boton;
         Area cliente, lugarVeredicto;
+        const vv::Ventana descrita = vv::resultado(true, "", "", false);
+        const int idVeredicto = id(descrita, "Label1"), idMarcador = id(descrita, "Label2");
+        const int idBoton = id(descrita, "Command1");
         Contestador contestador({[&](HWND d) {
             titulo = texto(d);
-            veredicto = textoDe(d, Resultado::IdVeredicto);
-            marcador = textoDe(d, Resultado::IdMarcador);
-            boton = textoDe(d, IDOK);
+            veredicto = textoDe(d, idVeredicto);
+            marcador = textoDe(d, idMarcador);
+            boton = textoDe(d, idBoton);
             cliente = clienteEnPantalla(d);
-            lugarVeredicto = lugarDe(d, Resultado::IdVeredicto);
-            pulsar(d, IDOK);
+            lugarVeredicto = lugarDe(d, idVeredicto);
+            pulsar(d, idBoton);
         }});
         pantalla.mostrarResultado(c.gano, c.gano ? "151 - 87" : "87 - 151");
         ASSERT_TRUE(contestador.completo());
@@ -209,17 +230,19 @@ TEST(Acerca, TextosEnCadaIdiomaYCentrada) {
         std::string titulo, nombre, version, creditos, web, boton;
         RECT exterior{};
         Area lugarTitulo, lugarBoton;
+        const vv::Ventana descrita = vv::acerca(false);
+        const auto n = [&](const char* nombre) { return id(descrita, nombre); };
         Contestador contestador({[&](HWND d) {
             titulo = texto(d);
-            nombre = textoDe(d, VentanaAcerca::IdTitulo);
-            version = textoDe(d, VentanaAcerca::IdVersion);
-            creditos = textoDe(d, VentanaAcerca::IdCreditos);
-            web = textoDe(d, VentanaAcerca::IdWeb);
-            boton = textoDe(d, IDOK);
+            nombre = textoDe(d, n("Label1(0)"));
+            version = textoDe(d, n("Label1(1)"));
+            creditos = textoDe(d, n("Label2"));
+            web = textoDe(d, n("Label3(1)"));
+            boton = textoDe(d, n("Command1"));
             GetWindowRect(d, &exterior);
-            lugarTitulo = lugarDe(d, VentanaAcerca::IdTitulo);
-            lugarBoton = lugarDe(d, IDOK);
-            cerrar(d, Cierre::Enter);
+            lugarTitulo = lugarDe(d, n("Label1(0)"));
+            lugarBoton = lugarDe(d, n("Command1"));
+            cerrar(d, Cierre::Enter, n("Command1"));
         }});
         mostrarAcerca(principal.hwnd(), ingles, Dibujos{});
         ASSERT_TRUE(contestador.completo());
@@ -245,11 +268,21 @@ TEST(Acerca, TextosEnCadaIdiomaYCentrada) {
     }
 }
 
-TEST(Utilidades, SaltosDeLineaComoLosQuiereUnControl) {
-    EXPECT_EQ(saltosDeLinea(L"a\rb\rc"), L"a\r\nb\r\nc");
-    EXPECT_EQ(saltosDeLinea(L"a\nb"), L"a\r\nb");
-    EXPECT_EQ(saltosDeLinea(L"a\r\nb"), L"a\r\nb");
-    EXPECT_EQ(saltosDeLinea(L"ab"), L"ab");
+TEST(Controles, TextoComoLoQuiereUnaVentana) {
+    const struct {
+        const char* descrito;
+        const wchar_t* ventana;
+    } casos[] = {
+        {"a\nb\nc", L"a\r\nb\r\nc"},
+        {"ab", L"ab"},
+        {"", L""},
+        {"Versi\u00f3n\n\u00bfS\u00ed?", L"Versi\u00f3n\r\n\u00bfS\u00ed?"},
+    };
+    for (const auto& c : casos) {
+        vv::Control control;
+        control.texto = c.descrito;
+        EXPECT_EQ(textoNativo(control), c.ventana) << c.descrito;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 #include "testing/almacen_memoria.h"
 #include "vista/trazo/adornos.h"
 #include "vista/trazo/iconos.h"
+#include "win/controles.h"
 #include "win/pantalla_win.h"
-#include "win/ventanas/acerca.h"
+#include "win/ventanas/ventanas.h"
 #include "win/ventanas/dibujos.h"
 
 namespace quindor::win {
@@ -166,12 +167,12 @@ TEST(Dibujos, CadaVentanaPintaSusFigurasEnSuLugar) {
             Diferencia d;
             Contestador contestador({[&](HWND w) {
                 const UINT dpi = dpiDe(w);
-                const std::uint32_t fondo = c.gris ? comoPixel(GrisClaro) : comoPixel(GetSysColor(COLOR_BTNFACE));
+                const std::uint32_t fondo = c.gris ? comoPixel(ref(vista::colores::GrisClaro)) : comoPixel(GetSysColor(COLOR_BTNFACE));
                 std::vector<RECT> tapado = controles(w);
                 if (c.vecina) tapado.push_back(escalar(*c.vecina, dpi));
                 d = comparar(capturar(w), tapado, c.lugar, dpi, c.figura(static_cast<double>(dpi) / DpiBase),
                              fondo);
-                pulsar(w, IDOK);
+                pulsarPredeterminado(w);
             }});
             abrir(c.ventana, principal.hwnd(), dibujos);
             ASSERT_TRUE(contestador.completo());

@@ -119,4 +119,9 @@ bool alFrente(HWND dlg, int id) {
 
 void pulsar(HWND dlg, int id) { SendMessageW(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
 
+void pulsarPredeterminado(HWND dlg) {
+    const LRESULT d = SendMessageW(dlg, DM_GETDEFID, 0, 0);
+    pulsar(dlg, HIWORD(d) == DC_HASDEFID ? LOWORD(d) : IDOK);
+}
+
 }  // namespace quindor::win::prueba

@@ -67,6 +67,9 @@ bool visible(HWND dlg, int id);
 // found there.
 bool alFrente(HWND dlg, int id);
 void pulsar(HWND dlg, int id);
+// Presses the dialog's default button, Enter's: OK in every window of the
+// game's and in a message box.
+void pulsarPredeterminado(HWND dlg);
 
 }  // namespace quindor::win::prueba
 

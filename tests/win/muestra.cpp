@@ -9,7 +9,7 @@
 #include "engine/textos.h"
 #include "testing/almacen_memoria.h"
 #include "win/pantalla_win.h"
-#include "win/ventanas/acerca.h"
+#include "win/ventanas/ventanas.h"
 #include "win/ventanas/opciones.h"
 
 using namespace quindor;

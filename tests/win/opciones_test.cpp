@@ -17,6 +17,7 @@
 #include "testing/pantalla_sin_ventanas.h"
 #include "vista/mando.h"
 #include "vista/opciones.h"
+#include "vista/ventanas/ventanas.h"
 #include "win/ventanas/opciones.h"
 
 namespace quindor::win {
@@ -24,11 +25,17 @@ namespace {
 
 using namespace prueba;
 using Valores = std::map<std::string, std::string>;
-constexpr int Op = VentanaOpciones::IdOpcion;
+
+// The controls' ids by their names in the description.
+int id(const std::string& nombre) { return Dialogo::idDe(vista::ventanas::opciones({}, false), nombre); }
+// Option1(i): 0 per unit, 1 per tenth, 2..4 easy, medium, hard.
+int op(int i) { return id("Option1(" + std::to_string(i) + ")"); }
+const int IdFrame1 = id("Frame1"), IdFrame2 = id("Frame2");
+const int IdCancelar = id("Command1(0)"), IdAceptar = id("Command1(1)");
 
 std::vector<bool> marcadas(HWND d) {
     std::vector<bool> v;
-    for (int i = 0; i < 5; ++i) v.push_back(IsDlgButtonChecked(d, Op + i) == BST_CHECKED);
+    for (int i = 0; i < 5; ++i) v.push_back(IsDlgButtonChecked(d, op(i)) == BST_CHECKED);
     return v;
 }
 
@@ -52,7 +59,7 @@ TEST(Opciones, AbreConLaEleccionEnSusBotones) {
         std::vector<bool> vistas;
         Contestador contestador({[&](HWND d) {
             vistas = marcadas(d);
-            pulsar(d, VentanaOpciones::IdCancelar);
+            pulsar(d, IdCancelar);
         }});
         mostrarOpciones(principal.hwnd(), almacen, pantalla, nullptr);
         ASSERT_TRUE(contestador.completo());
@@ -76,9 +83,9 @@ TEST(Opciones, TextosYLugaresEnCadaIdioma) {
         Contestador contestador({[&](HWND d) {
             textosVistos[0] = texto(d);
             for (int i = 0; i < 5; ++i)
-                if (!alFrente(d, Op + i)) tapados.push_back(i);
-            for (int id : {VentanaOpciones::IdFrame1, VentanaOpciones::IdFrame2, Op, Op + 1, Op + 2, Op + 3, Op + 4,
-                           VentanaOpciones::IdCancelar, IDOK}) {
+                if (!alFrente(d, op(i))) tapados.push_back(i);
+            for (int id : {IdFrame1, IdFrame2, op(0), op(1), op(2), op(3), op(4),
+                           IdCancelar, IdAceptar}) {
                 textosVistos[id] = textoDe(d, id);
                 lugares[id] = lugarDe(d, id);
             }
@@ -90,26 +97,26 @@ TEST(Opciones, TextosYLugaresEnCadaIdioma) {
         const auto t = [ingles](const textos::Par& p) { return std::string(p.en_idioma(ingles)); };
         EXPECT_EQ(textosVistos, (std::map<int, std::string>{
                                     {0, t(textos::Opciones)},
-                                    {VentanaOpciones::IdFrame1, t(textos::TipoPuntuacion)},
-                                    {VentanaOpciones::IdFrame2, t(textos::NivelDificultad)},
-                                    {Op, t(textos::PorUnidad)},
-                                    {Op + 1, t(textos::PorDecena)},
-                                    {Op + 2, t(textos::Facil)},
-                                    {Op + 3, t(textos::Medio)},
-                                    {Op + 4, t(textos::Dificil)},
-                                    {VentanaOpciones::IdCancelar, t(textos::Cancelar)},
-                                    {IDOK, t(textos::Aceptar)},
+                                    {IdFrame1, t(textos::TipoPuntuacion)},
+                                    {IdFrame2, t(textos::NivelDificultad)},
+                                    {op(0), t(textos::PorUnidad)},
+                                    {op(1), t(textos::PorDecena)},
+                                    {op(2), t(textos::Facil)},
+                                    {op(3), t(textos::Medio)},
+                                    {op(4), t(textos::Dificil)},
+                                    {IdCancelar, t(textos::Cancelar)},
+                                    {IdAceptar, t(textos::Aceptar)},
                                 }));
         EXPECT_EQ(lugares, (std::map<int, Area>{
-                               {VentanaOpciones::IdFrame1, {8, 8, 225, 65}},
-                               {VentanaOpciones::IdFrame2, {8, 80, 225, 81}},
-                               {Op, {24, 32, 97, 13}},
-                               {Op + 1, {24, 48, 97, 13}},
-                               {Op + 2, {24, 104, 97, 13}},
-                               {Op + 3, {24, 120, 97, 13}},
-                               {Op + 4, {24, 136, 97, 13}},
-                               {VentanaOpciones::IdCancelar, {80, 176, 73, 25}},
-                               {IDOK, {160, 176, 73, 25}},
+                               {IdFrame1, {8, 8, 225, 65}},
+                               {IdFrame2, {8, 80, 225, 81}},
+                               {op(0), {24, 32, 97, 13}},
+                               {op(1), {24, 48, 97, 13}},
+                               {op(2), {24, 104, 97, 13}},
+                               {op(3), {24, 120, 97, 13}},
+                               {op(4), {24, 136, 97, 13}},
+                               {IdCancelar, {80, 176, 73, 25}},
+                               {IdAceptar, {160, 176, 73, 25}},
                            }));
         EXPECT_EQ(cliente, (Area{152, 102, 243, 211}));
         EXPECT_TRUE(tapados.empty()) << "the groups cover their option buttons";
@@ -148,8 +155,8 @@ TEST(Opciones, FlujoDeAceptar) {
         int confirmaciones = 0;
         bool abiertaAlConfirmar = false;
         Contestador contestador({[&](HWND d) {
-            for (int i : c.clics) pulsar(d, Op + i);
-            pulsar(d, IDOK);
+            for (int i : c.clics) pulsar(d, op(i));
+            pulsar(d, IdAceptar);
         }});
         mostrarOpciones(principal.hwnd(), almacen, pantalla, [&] {
             ++confirmaciones;
@@ -190,8 +197,8 @@ TEST(Opciones, ElMenuAbreElDialogoSobreElFlujoDeLaCapa) {
         int refrescosAlAbrir = -1;
         Contestador contestador({[&](HWND d) {
             refrescosAlAbrir = refrescos;
-            pulsar(d, Op + 4);
-            pulsar(d, IDOK);
+            pulsar(d, op(4));
+            pulsar(d, IdAceptar);
         }});
         vista::ordenOpciones(mando, m.almacen, m.pantalla,
                              [&](vista::Opciones& flujo) { mostrarOpciones(principal.hwnd(), flujo); });
@@ -210,11 +217,11 @@ TEST(Opciones, EscapeNoHaceNada) {
     PantallaSinVentanas pantalla;
     bool abiertaTrasEscape = false;
     Contestador contestador({[&](HWND d) {
-        pulsar(d, Op + 4);
+        pulsar(d, op(4));
         // What the dialog manager sends for Escape.
         SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
         abiertaTrasEscape = IsWindowVisible(d) && marcadas(d)[4];
-        pulsar(d, VentanaOpciones::IdCancelar);
+        pulsar(d, IdCancelar);
     }});
     mostrarOpciones(principal.hwnd(), almacen, pantalla, nullptr);
     ASSERT_TRUE(contestador.completo());

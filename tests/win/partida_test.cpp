@@ -12,8 +12,8 @@
 #include "ventana.h"
 
 #include "engine/textos.h"
-#include "win/ventanas/opciones.h"
-#include "win/ventanas/resultado.h"
+#include "vista/ventanas/ventanas.h"
+#include "win/ventanas/dialogo.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Retencion : VentanaWin {
         MSG m{v->tablero(), WM_KEYDOWN, vk, 0, 0, {}};
         EXPECT_TRUE(v->traducir(m));
     }
-    void menu(int id) { SendMessageW(v->hwnd(), WM_COMMAND, id, 0); }
+    void menu(vista::ventanas::Orden o) { SendMessageW(v->hwnd(), WM_COMMAND, VentanaPrincipal::idOrden(o), 0); }
 };
 
 // What the board held while a window was open over it, after the tick had
@@ -56,9 +56,10 @@ TEST_F(Retencion, EachWindowOfThePlayersHoldsTheReplyBack) {
     };
     const Caso casos[] = {
         {"New game (F2), No", [](Retencion& t) { t.teclaDeMenu(VK_F2); }, IDNO},
-        {"Options, Cancel", [](Retencion& t) { t.menu(VentanaPrincipal::IdOpciones); },
-         win::VentanaOpciones::IdCancelar},
-        {"About, OK", [](Retencion& t) { t.menu(VentanaPrincipal::IdAcerca); }, IDOK},
+        {"Options, Cancel", [](Retencion& t) { t.menu(vista::ventanas::Orden::Opciones); },
+         win::Dialogo::idDe(vista::ventanas::opciones({}, false), "Command1(0)")},
+        {"About, OK", [](Retencion& t) { t.menu(vista::ventanas::Orden::Acerca); },
+         win::Dialogo::idDe(vista::ventanas::acerca(false), "Command1")},
         {"exit question, No", [](Retencion& t) { SendMessageW(t.v->hwnd(), WM_CLOSE, 0, 0); }, IDNO},
     };
     for (const Caso& c : casos) {
@@ -112,7 +113,7 @@ TEST_F(Retencion, YesToANewGameDropsTheOldReply) {
     EXPECT_EQ(int(juego->estado().linea.UltJugada), 5) << "only the opening tile is on the line";
     EXPECT_EQ(mano(), 7);
     EXPECT_EQ(manoCom(), 6);
-    EXPECT_EQ(texto(v->control(VentanaPrincipal::IdTotal)), "0");
+    EXPECT_EQ(texto(v->control("Label4(0)")), "0");
     EXPECT_TRUE(juego->aceptaJugador());
     EXPECT_NE(GetCursor(), espera());
 }
@@ -122,16 +123,19 @@ TEST_F(Retencion, YesToANewGameDropsTheOldReply) {
 // drawing from the boneyard on the way).
 struct PartidaPorTeclas : VentanaWin, ::testing::WithParamInterface<bool> {
     // Every window the game opens (notices, score sheets, the result) is
-    // answered with its OK button; the result window's texts are kept.
+    // answered with its OK button; the result window's texts are kept. The
+    // result window is the one whose Label1 gives a verdict.
     std::string veredicto, marcador;
 
     Contestador::Paso aceptar() {
         return [this](HWND w) {
-            if (GetDlgItem(w, win::Resultado::IdVeredicto) && GetDlgItem(w, win::Resultado::IdMarcador)) {
-                veredicto = textoDe(w, win::Resultado::IdVeredicto);
-                marcador = textoDe(w, win::Resultado::IdMarcador);
+            const vista::ventanas::Ventana resultado = vista::ventanas::resultado(true, "", "", GetParam());
+            const std::string dicho = textoDe(w, win::Dialogo::idDe(resultado, "Label1"));
+            if (dicho == textos::Gana.en_idioma(GetParam()) || dicho == textos::Pierde.en_idioma(GetParam())) {
+                veredicto = dicho;
+                marcador = textoDe(w, win::Dialogo::idDe(resultado, "Label2"));
             }
-            prueba_win::pulsar(w, IDOK);
+            prueba_win::pulsarPredeterminado(w);
         };
     }
     // Tab as the window's message loop sends it: from the focused window.
@@ -149,7 +153,7 @@ TEST_P(PartidaPorTeclas, AGameEndsInTheResultWindowAndANewOneFollows) {
     prueba::armar(*juego).hoja.anotar(148, 0);
     v->refrescar();
     SetFocus(v->tablero());
-    const HWND boton = v->control(VentanaPrincipal::IdBoton);
+    const HWND boton = v->control("Command1(1)");
 
     // Far more answers than a few hands need: the guard is the key count.
     Contestador contestador(std::vector<Contestador::Paso>(60, aceptar()));
@@ -200,8 +204,8 @@ TEST_P(PartidaPorTeclas, AGameEndsInTheResultWindowAndANewOneFollows) {
     // A fresh game follows.
     EXPECT_EQ(juego->estado().hoja.Label4[0], "0");
     EXPECT_EQ(juego->estado().hoja.Label4[1], "0");
-    EXPECT_EQ(texto(v->control(VentanaPrincipal::IdTotal)), "0");
-    EXPECT_EQ(texto(v->control(VentanaPrincipal::IdTotal + 1)), "0");
+    EXPECT_EQ(texto(v->control("Label4(0)")), "0");
+    EXPECT_EQ(texto(v->control("Label4(1)")), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(VentanaWin, PartidaPorTeclas, ::testing::Bool(),

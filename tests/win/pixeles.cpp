@@ -2,8 +2,8 @@
 // pixeles/posiciones.h at 96 and at 192 DPI, written as
 // DIR/<position>-1.ppm and DIR/<position>-2.ppm for
 // scripts/check-board-pixels to compare with the Qt board's
-// (tests/pixeles/linux.cpp). The pixels are the board's back buffer, painted
-// by the window's own routine into a bitmap of the board's size: the child
+// (tests/pixeles/linux.cpp). The pixels are the board's picture, painted by
+// the window's own routine into a bitmap of the board's size: the child
 // controls (button, totals, arrows) are not in it, and the comparison covers
 // only the part left of the panels, where no control shows in these
 // positions. 192 DPI comes the way a move to another monitor brings it, by
@@ -67,7 +67,7 @@ struct Pixeles : ::testing::TestWithParam<px::Posicion> {
         ASSERT_NO_FATAL_FAILURE(escribir(2));
     }
 
-    // The board's back buffer at the window's DPI, as RGB.
+    // The board's picture at the window's DPI, as RGB.
     void escribir(int escala) {
         RECT c{};
         GetClientRect(v->tablero(), &c);
@@ -111,8 +111,7 @@ TEST_P(Pixeles, Board) {
     ASSERT_TRUE(v->dpi() == 96 || v->dpi() == 192) << v->dpi();
     ASSERT_EQ(pos.armar(*juego, azar), "");
     v->refrescar();
-    for (int i = 0; i < 2; ++i)
-        ASSERT_FALSE(IsWindowVisible(v->control(win::VentanaPrincipal::IdFlecha + i)));
+    for (const char* flecha : {"Command3(0)", "Command3(1)"}) ASSERT_FALSE(IsWindowVisible(v->control(flecha)));
     switch (pos.despues) {
     case px::Despues::Nada: break;
     case px::Despues::FlechaDerecha:
@@ -126,7 +125,7 @@ TEST_P(Pixeles, Board) {
             reveladas = px::reveladas(*juego);
             // A failure is recorded; the sheet must still close.
             escribirAmbas();
-            win::prueba::pulsar(hoja, IDOK);
+            win::prueba::pulsarPredeterminado(hoja);
         }});
         ASSERT_EQ(px::ultimaFicha(*juego), "");
         EXPECT_TRUE(contestador.completo());

@@ -4,10 +4,15 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ventana.h"
+#include "win/com.h"
 
 namespace {
 
@@ -64,7 +69,7 @@ TEST_F(VentanaWin, DragFeedbackRefusedDropLayAndHandOff) {
 
 TEST_F(VentanaWin, TheButtonDrawsUntilItPassesAndAPassWithATileThatFitsIsRefused) {
     abrir();
-    const HWND boton = v->control(VentanaPrincipal::IdBoton);
+    const HWND boton = v->control("Command1(1)");
     EXPECT_EQ(texto(boton), "Pedir ficha");
     for (int i = 1; i <= PedidasMax; ++i) {
         SendMessageW(boton, BM_CLICK, 0, 0);
@@ -106,8 +111,8 @@ TEST_F(VentanaWin, KeysSelectAndLayAndTabGoesToTheButton) {
     ASSERT_TRUE(esperar([&] { return !juego->estado().Timer1Activo; }));
 
     // Tab: board, button, and back (no arrow is shown).
-    ASSERT_FALSE(IsWindowVisible(v->control(VentanaPrincipal::IdFlecha)));
-    for (HWND esperado : {v->control(VentanaPrincipal::IdBoton), v->tablero()}) {
+    ASSERT_FALSE(IsWindowVisible(v->control("Command3(0)")));
+    for (HWND esperado : {v->control("Command1(1)"), v->tablero()}) {
         MSG m{v->tablero(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
         m.hwnd = GetFocus();
         EXPECT_TRUE(v->traducir(m));
@@ -190,18 +195,77 @@ class CambioDeIdioma : public VentanaWin, public ::testing::WithParamInterface<I
 TEST_P(CambioDeIdioma, TheStoreDecides) {
     abrir();
     almacen.soloLectura = GetParam().soloLectura;
-    SendMessageW(v->hwnd(), WM_COMMAND, VentanaPrincipal::IdIngles, 0);
+    const int ingles = VentanaPrincipal::idOrden(vista::ventanas::Orden::Ingles);
+    const int espanol = VentanaPrincipal::idOrden(vista::ventanas::Orden::Espanol);
+    SendMessageW(v->hwnd(), WM_COMMAND, ingles, 0);
     EXPECT_EQ(texto(v->hwnd()), GetParam().titulo);
-    EXPECT_EQ(texto(v->control(VentanaPrincipal::IdBoton)), GetParam().boton);
-    const UINT estado = GetMenuState(GetMenu(v->hwnd()), VentanaPrincipal::IdIngles, MF_BYCOMMAND);
+    EXPECT_EQ(texto(v->control("Command1(1)")), GetParam().boton);
+    const UINT estado = GetMenuState(GetMenu(v->hwnd()), ingles, MF_BYCOMMAND);
     EXPECT_EQ((estado & MF_CHECKED) != 0, GetParam().inglesMarcado);
-    const UINT espanol = GetMenuState(GetMenu(v->hwnd()), VentanaPrincipal::IdEspanol, MF_BYCOMMAND);
-    EXPECT_EQ((espanol & MF_CHECKED) != 0, !GetParam().inglesMarcado);
+    const UINT marcaEspanol = GetMenuState(GetMenu(v->hwnd()), espanol, MF_BYCOMMAND);
+    EXPECT_EQ((marcaEspanol & MF_CHECKED) != 0, !GetParam().inglesMarcado);
 }
 
 INSTANTIATE_TEST_SUITE_P(VentanaWin, CambioDeIdioma,
                          ::testing::Values(Idioma{false, "Quindor for Windows", "Take a piece", true},
                                            Idioma{true, "Quindor para Windows", "Pedir ficha", false}));
+
+// What a screen reader calls a child window of the board: the name of its
+// client object (what a focus event names) and of its window object (what
+// the board's tree hands out).
+std::pair<std::wstring, std::wstring> nombresAccesibles(HWND h) {
+    std::pair<std::wstring, std::wstring> r;
+    for (const LONG objeto : {static_cast<LONG>(OBJID_CLIENT), static_cast<LONG>(OBJID_WINDOW)}) {
+        win::ComPtr<IAccessible> a;
+        std::wstring n = L"<none>";
+        VARIANT yo;
+        VariantInit(&yo);
+        yo.vt = VT_I4;
+        yo.lVal = CHILDID_SELF;
+        win::Bstr b;
+        if (SUCCEEDED(AccessibleObjectFromWindow(h, static_cast<DWORD>(objeto), __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(a.poner()))) &&
+            SUCCEEDED(a->get_accName(yo, b.poner())))
+            n = b.texto();
+        (objeto == OBJID_CLIENT ? r.first : r.second) = n;
+    }
+    return r;
+}
+
+// The arrows say what they do and the totals whose they are, in the game's
+// language, while their texts stay "->", "<-" and the figures.
+TEST_F(VentanaWin, ArrowsAndTotalsAreNamedForScreenReadersInBothLanguages) {
+    abrir();
+    prueba::armar(*juego).hoja.anotar(12, 0);
+    v->refrescar();
+    const struct {
+        const char* control;
+        const char* texto;
+        const wchar_t* espanol;
+        const wchar_t* ingles;
+    } casos[] = {
+        {"Command3(0)", "->", L"Mover la l\u00ednea a la derecha", L"Move the line right"},
+        {"Command3(1)", "<-", L"Mover la l\u00ednea a la izquierda", L"Move the line left"},
+        {"Label4(0)", "12", L"Sus puntos: 12", L"Your points: 12"},
+        {"Label4(1)", "0", L"Puntos de la computadora: 0", L"The computer's points: 0"},
+    };
+    for (const bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        if (ingles) SendMessageW(v->hwnd(), WM_COMMAND, VentanaPrincipal::idOrden(vista::ventanas::Orden::Ingles), 0);
+        ASSERT_EQ(juego->ingles(), ingles);
+        for (const auto& c : casos) {
+            const HWND h = v->control(c.control);
+            ASSERT_NE(h, nullptr) << c.control;
+            const std::wstring esperado = ingles ? c.ingles : c.espanol;
+            EXPECT_EQ(nombresAccesibles(h), std::pair(esperado, esperado)) << c.control;
+            EXPECT_EQ(texto(h), c.texto) << c.control;
+        }
+    }
+    // A new total is named anew.
+    prueba::armar(*juego).hoja.anotar(0, 7);
+    v->refrescar();
+    EXPECT_EQ(nombresAccesibles(v->control("Label4(1)")).first, L"The computer's points: 7");
+}
 
 SIZE tamano(HWND h) {
     RECT r{};
@@ -231,7 +295,7 @@ TEST_F(VentanaWin, ANewDpiLaysEverythingOutAgain) {
         EXPECT_EQ(tamano(v->hwnd()).cx, c.ancho) << c.dpi;
         EXPECT_EQ(tamano(v->hwnd()).cy, c.alto) << c.dpi;
         EXPECT_EQ(tamano(v->tablero()).cx, c.ancho) << c.dpi;
-        EXPECT_EQ(tamano(v->control(VentanaPrincipal::IdBoton)).cx, c.boton) << c.dpi;
+        EXPECT_EQ(tamano(v->control("Command1(1)")).cx, c.boton) << c.dpi;
         EXPECT_EQ(ladoDelPuntero(v->cursor({vista::Puntero::Ficha, 1})), c.puntero) << c.dpi;
     }
 }

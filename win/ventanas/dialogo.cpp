@@ -1,12 +1,21 @@
 #include "win/ventanas/dialogo.h"
 
 #include <algorithm>
+#include <string>
+
+#include "win/controles.h"
+#include "win/utf.h"
 
 namespace quindor::win {
+
+using vista::ventanas::Accion;
+using vista::ventanas::Clase;
+using vista::ventanas::Control;
 
 namespace {
 
 constexpr DWORD EstiloVentana = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr COLORREF GrisClaro = ref(vista::colores::GrisClaro);
 
 DWORD estiloExtendido(bool herramienta) { return herramienta ? WS_EX_TOOLWINDOW : WS_EX_DLGMODALFRAME; }
 
@@ -20,22 +29,36 @@ void sinEscaladoAutomatico(HWND h) {
     if (fn) fn(h, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
 }
 
+Area area(vista::Rect r) { return {r.x, r.y, r.ancho, r.alto}; }
+
+Productor productor(const Dibujos& d, vista::ventanas::Dibujo dibujo) {
+    using D = vista::ventanas::Dibujo;
+    switch (dibujo) {
+    case D::Burbuja: return d.burbuja;
+    case D::Computadora: return d.computadora;
+    case D::CaraFeliz: return d.caraGana;
+    case D::CaraTriste: return d.caraPierde;
+    case D::Icono: return d.icono;
+    case D::Logo: return d.logo;
+    case D::Ninguno: break;
+    }
+    return {};
+}
+
+bool seCruzan(vista::Rect a, vista::Rect b) {
+    return a.x < b.x + b.ancho && b.x < a.x + a.ancho && a.y < b.y + b.alto && b.y < a.y + a.alto;
+}
+
 }  // namespace
 
-std::wstring saltosDeLinea(std::wstring_view texto) {
-    std::wstring s;
-    s.reserve(texto.size() + 4);
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const wchar_t c = texto[i];
-        if (c == L'\r' || c == L'\n') {
-            s += L"\r\n";
-            if (c == L'\r' && i + 1 < texto.size() && texto[i + 1] == L'\n') ++i;
-        } else {
-            s += c;
-        }
-    }
-    return s;
+int Dialogo::idDe(const vista::ventanas::Ventana& v, std::string_view nombre) {
+    for (std::size_t i = 0; i < v.controles.size(); ++i)
+        if (v.controles[i].id == nombre) return IdPrimero + static_cast<int>(i);
+    return 0;
 }
+
+Dialogo::Dialogo(vista::ventanas::Ventana ventana, Dibujos dibujos)
+    : ventana_(std::move(ventana)), dibujos_(std::move(dibujos)) {}
 
 INT_PTR Dialogo::ejecutar(HWND dueno) {
     // A template with no controls; the window is placed and sized once its
@@ -46,7 +69,7 @@ INT_PTR Dialogo::ejecutar(HWND dueno) {
         WORD menu, clase, titulo;
     } plantilla{};
     plantilla.t.style = EstiloVentana;
-    plantilla.t.dwExtendedStyle = estiloExtendido(aspecto_.herramienta);
+    plantilla.t.dwExtendedStyle = estiloExtendido(ventana_.herramienta);
     dueno_ = dueno;
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &plantilla.t, dueno, procedimiento,
                                    reinterpret_cast<LPARAM>(this));
@@ -69,9 +92,17 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
     case WM_INITDIALOG:
         iniciar();
         return FALSE;  // focus already set on the default button
-    case WM_COMMAND:
-        comando(LOWORD(w), HIWORD(w));
+    case WM_COMMAND: {
+        const int id = LOWORD(w);
+        const int i = id - IdPrimero;
+        if (i >= 0 && i < static_cast<int>(ventana_.controles.size())) {
+            if (HIWORD(w) == BN_CLICKED && enfocable(ventana_.controles[static_cast<std::size_t>(i)])) pulsado(i);
+        } else if (id == IDCANCEL && ventana_.escapeCancela) {
+            // Escape: the dialog manager's IDCANCEL, which no control has.
+            terminar(IDCANCEL);
+        }
         return TRUE;
+    }
     case WM_CLOSE:
         alCerrar();
         return TRUE;
@@ -83,12 +114,14 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         const auto dc = reinterpret_cast<HDC>(w);
-        const auto h = reinterpret_cast<HWND>(l);
-        const auto it = std::find_if(hijos_.begin(), hijos_.end(), [h](const Hijo& x) { return x.hwnd == h; });
-        if (it != hijos_.end() && it->color) SetTextColor(dc, *it->color);
+        const Hijo* h = hijo(reinterpret_cast<HWND>(l));
+        if (h) {
+            const Control& c = ventana_.controles[static_cast<std::size_t>(h->indice)];
+            if (c.color) SetTextColor(dc, ref(*c.color));
+        }
         SetBkMode(dc, TRANSPARENT);
-        if (it != hijos_.end() && it->transparente) return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
-        SetBkColor(dc, aspecto_.gris ? GrisClaro : GetSysColor(COLOR_BTNFACE));
+        if (h && h->transparente) return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+        SetBkColor(dc, ventana_.gris ? GrisClaro : GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<INT_PTR>(fondo());
     }
     case WM_PAINT:
@@ -106,48 +139,85 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
 void Dialogo::iniciar() {
     sinEscaladoAutomatico(hwnd_);
     dpi_ = dpiDe(hwnd_);
-    if (aspecto_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
-    SetWindowTextW(hwnd_, aspecto_.titulo.c_str());
-    crear();
-    // Only once all are made: each new control goes below those before it.
-    for (const Hijo& h : hijos_)
-        if (h.alFondo) SetWindowPos(h.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (ventana_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
+    SetWindowTextW(hwnd_, ancho(ventana_.titulo).c_str());
+    crearControles();
     disponer(dpi_, nullptr);
+    creado();
     // The default button takes the focus, so Enter presses it.
     const LRESULT def = SendMessageW(hwnd_, DM_GETDEFID, 0, 0);
-    const int id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
-    if (HWND b = GetDlgItem(hwnd_, id)) SetFocus(b);
+    if (HIWORD(def) == DC_HASDEFID)
+        if (HWND b = GetDlgItem(hwnd_, LOWORD(def))) SetFocus(b);
 }
 
-void Dialogo::comando(int id, int /*aviso*/) {
-    if (id == IDOK || id == IDCANCEL) terminar(id);
-}
+void Dialogo::crearControles() {
+    const auto& cs = ventana_.controles;
+    const int n = static_cast<int>(cs.size());
+    // Each new child window goes below those made before it, and the dialog
+    // manager's Tab and arrow keys follow that order. So the buttons come
+    // first, in the description's order, which is their Tab order; then
+    // the rest from last to first, so that a control the description lays
+    // over an earlier one (a strike line over its figure, a rule over a
+    // head, anything over its frame) lies over it here too.
+    std::vector<int> orden;
+    for (int i = 0; i < n; ++i)
+        if (enfocable(cs[static_cast<std::size_t>(i)])) orden.push_back(i);
+    for (int i = n - 1; i >= 0; --i)
+        if (!enfocable(cs[static_cast<std::size_t>(i)])) orden.push_back(i);
 
-HWND Dialogo::control(const Control& c) {
-    const RECT r = escalar(c.lugar, dpi_);
-    const std::wstring texto(c.texto);
-    HWND h = CreateWindowExW(0, c.clase, texto.c_str(), WS_CHILD | WS_CLIPSIBLINGS | c.estilo, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, hwnd_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), GetModuleHandleW(nullptr), nullptr);
-    if (!h) return nullptr;
-    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), FALSE);
-    hijos_.push_back({h, c.lugar, c.letra, c.color, c.transparente, c.alFondo});
-    return h;
-}
+    // The pictures are painted in the description's order, under every control.
+    std::vector<vista::Rect> dibujos;
+    for (const Control& c : cs)
+        if (c.clase == Clase::Dibujo) {
+            dibujos.push_back(ventana_.enVentana(c));
+            laminas_.push_back({productor(dibujos_, c.dibujo), area(dibujos.back()), MapaDib()});
+        }
 
-HWND Dialogo::etiqueta(std::wstring_view texto, Area lugar, int id, DWORD alineacion, Letra letra,
-                       std::optional<COLORREF> color) {
-    HWND h = control({L"STATIC", texto, WS_VISIBLE | SS_NOPREFIX | alineacion, lugar, id, letra, color, false, false});
-    if (h && texto.find_first_of(L"\r\n") == std::wstring_view::npos) {
-        hijos_.back().crecer = true;
-        const RECT r = lugarDe(hijos_.back());
-        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    bool primero = true;
+    int grupoPrevio = 0;
+    for (const int i : orden) {
+        const Control& c = cs[static_cast<std::size_t>(i)];
+        if (c.clase == Clase::Dibujo) continue;
+        const vista::Rect lugar = ventana_.enVentana(c);
+        DWORD extra = WS_GROUP;
+        if (enfocable(c)) {
+            // The option buttons of one group box are one group, reached by
+            // Tab at their first; each push button is reached by Tab, and
+            // the arrow keys move between neighbouring push buttons.
+            const int grupo = c.clase == Clase::Opcion ? c.dentro : -2;
+            const bool otroGrupo = primero || grupo != grupoPrevio;
+            primero = false;
+            grupoPrevio = grupo;
+            extra = (otroGrupo ? WS_GROUP : 0) | (otroGrupo || c.clase == Clase::Boton ? WS_TABSTOP : 0);
+        }
+        // Every other control is a group of its own, so the arrow keys never
+        // carry the focus to it.
+        HWND h = crearControl(hwnd_, c, IdPrimero + i, extra);
+        if (!h) continue;
+        const bool transparente = c.clase == Clase::Etiqueta &&
+                                  std::any_of(dibujos.begin(), dibujos.end(), [&](vista::Rect d) { return seCruzan(d, lugar); });
+        const bool crecer = c.clase == Clase::Etiqueta && c.texto.find('\n') == std::string::npos;
+        hijos_.push_back({h, i, transparente, crecer});
+        if (c.predeterminado) SendMessageW(hwnd_, DM_SETDEFID, static_cast<WPARAM>(IdPrimero + i), 0);
     }
-    return h;
+}
+
+void Dialogo::pulsado(int indice) {
+    switch (ventana_.controles[static_cast<std::size_t>(indice)].accion) {
+    case Accion::Aceptar: terminar(IDOK); break;
+    case Accion::Cancelar: terminar(IDCANCEL); break;
+    default: break;
+    }
+}
+
+const Dialogo::Hijo* Dialogo::hijo(HWND h) const {
+    const auto it = std::find_if(hijos_.begin(), hijos_.end(), [h](const Hijo& x) { return x.hwnd == h; });
+    return it != hijos_.end() ? &*it : nullptr;
 }
 
 RECT Dialogo::lugarDe(const Hijo& h) {
-    RECT r = escalar(h.lugar, dpi_);
+    const Control& c = ventana_.controles[static_cast<std::size_t>(h.indice)];
+    const RECT r = escalar(area(ventana_.enVentana(c)), dpi_);
     if (!h.crecer) return r;
     const int largo = GetWindowTextLengthW(h.hwnd);
     std::wstring texto(static_cast<std::size_t>(largo) + 1, L'\0');
@@ -155,36 +225,14 @@ RECT Dialogo::lugarDe(const Hijo& h) {
     HDC dc = GetDC(h.hwnd);
     SIZE tam{};
     {
-        const ObjetoEnDc sel(dc, fuente(h.letra));
+        const ObjetoEnDc sel(dc, fuente(c.letra));
         GetTextExtentPoint32W(dc, texto.c_str(), largo, &tam);
     }
     ReleaseDC(h.hwnd, dc);
-    const int falta = tam.cx + 1 - (r.right - r.left);
-    if (falta <= 0) return r;
-    const LONG alineacion = GetWindowLongW(h.hwnd, GWL_STYLE) & SS_TYPEMASK;
-    if (alineacion == SS_RIGHT) {
-        r.left -= falta;
-    } else if (alineacion == SS_CENTER) {
-        r.left -= falta / 2;
-        r.right += falta - falta / 2;
-    } else {
-        r.right += falta;
-    }
-    r.left = std::max(r.left, 0L);
-    r.right = std::min(r.right, static_cast<LONG>(escalar(aspecto_.cliente.cx, dpi_)));
-    return r;
-}
-
-HWND Dialogo::boton(std::wstring_view texto, Area lugar, int id, bool predeterminado) {
-    HWND b = control({L"BUTTON", texto,
-                      WS_VISIBLE | WS_TABSTOP | static_cast<DWORD>(predeterminado ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                      lugar, id, Letra{8.25, true}, std::nullopt, false, false});
-    if (predeterminado) SendMessageW(hwnd_, DM_SETDEFID, static_cast<WPARAM>(id), 0);
-    return b;
-}
-
-void Dialogo::lamina(Productor productor, Area lugar) {
-    laminas_.push_back({std::move(productor), lugar, MapaDib()});
+    // The layer's rule, in device pixels, with one to spare.
+    const vista::Rect a = vista::ventanas::ensanchar({r.left, r.top, r.right - r.left, r.bottom - r.top}, tam.cx + 1,
+                                                     c.alinear, escalar(ventana_.cliente.ancho, dpi_));
+    return RECT{a.x, a.y, a.x + a.ancho, a.y + a.alto};
 }
 
 void Dialogo::disponer(UINT dpi, const RECT* sugerido) {
@@ -193,7 +241,8 @@ void Dialogo::disponer(UINT dpi, const RECT* sugerido) {
     auto viejas = std::move(fuentes_);
     fuentes_.clear();
     for (const Hijo& h : hijos_) {
-        SendMessageW(h.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(h.letra)), FALSE);
+        const Control& c = ventana_.controles[static_cast<std::size_t>(h.indice)];
+        SendMessageW(h.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), FALSE);
         const RECT r = lugarDe(h);
         SetWindowPos(h.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -201,16 +250,17 @@ void Dialogo::disponer(UINT dpi, const RECT* sugerido) {
     for (Lamina& l : laminas_)
         l.dib = l.productor ? MapaDib(l.productor(static_cast<double>(dpi_) / DpiBase)) : MapaDib();
 
-    RECT r{0, 0, escalar(aspecto_.cliente.cx, dpi_), escalar(aspecto_.cliente.cy, dpi_)};
-    AdjustWindowRectExForDpi(&r, EstiloVentana, FALSE, estiloExtendido(aspecto_.herramienta), dpi_);
+    const vista::Rect& cliente = ventana_.cliente;
+    RECT r{0, 0, escalar(cliente.ancho, dpi_), escalar(cliente.alto, dpi_)};
+    AdjustWindowRectExForDpi(&r, EstiloVentana, FALSE, estiloExtendido(ventana_.herramienta), dpi_);
     const int ancho = r.right - r.left;
     const int alto = r.bottom - r.top;
     POINT esquina{};
     if (sugerido) {
         esquina = {sugerido->left, sugerido->top};
-    } else if (aspecto_.lugar) {
+    } else if (!ventana_.centrada) {
         // The client area's corner goes to the given place; the frame around it.
-        esquina = {escalar(aspecto_.lugar->x, dpi_) + r.left, escalar(aspecto_.lugar->y, dpi_) + r.top};
+        esquina = {escalar(cliente.x, dpi_) + r.left, escalar(cliente.y, dpi_) + r.top};
     } else {
         // Centred, outer size, on the monitor of the window that opened it.
         MONITORINFO mi{};
@@ -223,14 +273,16 @@ void Dialogo::disponer(UINT dpi, const RECT* sugerido) {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-HFONT Dialogo::fuente(Letra letra) {
+HFONT Dialogo::fuente(const vista::ventanas::Letra& letra) {
     for (const auto& [l, f] : fuentes_)
         if (l == letra) return f.get();
-    fuentes_.emplace_back(letra, fuenteMensaje(dpi_, letra));
+    // The face is the system's message font whatever the description's
+    // family: the dialogs look like the system's own.
+    fuentes_.emplace_back(letra, fuenteMensaje(dpi_, Letra{letra.puntos, letra.negrita}));
     return fuentes_.back().second.get();
 }
 
-HBRUSH Dialogo::fondo() const { return aspecto_.gris ? gris_.get() : GetSysColorBrush(COLOR_BTNFACE); }
+HBRUSH Dialogo::fondo() const { return ventana_.gris ? gris_.get() : GetSysColorBrush(COLOR_BTNFACE); }
 
 void Dialogo::pintar() {
     PAINTSTRUCT ps;

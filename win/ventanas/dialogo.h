@@ -1,18 +1,24 @@
-// A modal Win32 dialog laid out in logical pixels: built from an in-memory
-// template with no controls, its controls made at run time at the given
-// places, scaled to the window's DPI and set in the system's message font,
-// and laid out again when the window moves to a monitor of another DPI.
+// A modal Win32 dialog built from a window's description
+// (vista/ventanas/descripcion.h): an in-memory template with no controls,
+// the described controls made at run time, scaled to the window's DPI, set
+// in the system's message font at each control's size and weight, and laid
+// out again when the window moves to a monitor of another DPI. The
+// description's pictures are painted on the dialog under its controls.
 // DialogBox's own loop runs it, so WM_TIMER keeps ticking while it is up.
+//
+// Control i of the description is the child window with id IdPrimero + i.
+// A push button ends the window as its Accion says; Enter presses the
+// default button; Escape cancels where the description lets it; the close
+// box cancels. A window that does more overrides pulsado() and alCerrar().
 #pragma once
 
 #include <windows.h>
 
-#include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "vista/ventanas/descripcion.h"
 #include "win/dib.h"
 #include "win/escala.h"
 #include "win/manijas.h"
@@ -20,81 +26,44 @@
 
 namespace quindor::win {
 
-// Named colours of the secondary windows.
-inline constexpr COLORREF GrisClaro = RGB(192, 192, 192);
-inline constexpr COLORREF RojoOscuro = RGB(192, 0, 0);
-inline constexpr COLORREF Azul = RGB(0, 0, 255);
-inline constexpr COLORREF Negro = RGB(0, 0, 0);
-inline constexpr COLORREF VerdeVeredicto = RGB(0, 128, 0);
-
 class Dialogo {
 public:
-    // The window itself: its caption, size, place and style.
-    struct Aspecto {
-        std::wstring titulo;
-        SIZE cliente{};                   // client area, logical pixels
-        std::optional<POINT> lugar;       // client's top-left on the screen; none: centred
-        bool herramienta = false;         // tool window: small caption bar, close box only
-        bool gris = false;                // light grey instead of the system's dialog colour
-    };
+    static constexpr int IdPrimero = 100;
+    // The id of the control named nombre in v; 0 when it has none.
+    static int idDe(const vista::ventanas::Ventana& v, std::string_view nombre);
 
+    // The pictures come from dibujos; the description's place and size of
+    // each is kept whatever the producer draws.
+    explicit Dialogo(vista::ventanas::Ventana ventana, Dibujos dibujos = {});
     virtual ~Dialogo() = default;
     Dialogo(const Dialogo&) = delete;
     Dialogo& operator=(const Dialogo&) = delete;
 
     // Shows the dialog modally, owned by dueno, and returns the code it ended
-    // with once it is closed (-1 when it could not be made).
+    // with once it is closed: IDOK accepted, IDCANCEL cancelled (-1 when it
+    // could not be made).
     INT_PTR ejecutar(HWND dueno);
 
 protected:
-    explicit Dialogo(Aspecto aspecto) : aspecto_(std::move(aspecto)) {}
-
-    // Makes the controls; runs once, while the dialog is being created.
-    virtual void crear() = 0;
-    // A control's WM_COMMAND. By default IDOK and IDCANCEL end the dialog.
-    virtual void comando(int id, int aviso);
+    // Runs once, when the controls are made and before the window shows.
+    virtual void creado() {}
+    // Control i, a push button or an option button, was clicked. By default
+    // Aceptar ends the window as IDOK and Cancelar as IDCANCEL.
+    virtual void pulsado(int indice);
     // The close box. By default it ends the dialog as IDCANCEL.
     virtual void alCerrar() { terminar(IDCANCEL); }
 
-    struct Control {
-        const wchar_t* clase = L"STATIC";
-        std::wstring_view texto;
-        DWORD estilo = 0;                 // besides WS_CHILD; WS_VISIBLE is the caller's
-        Area lugar;                       // logical pixels in the client area
-        int id = 0;
-        Letra letra;
-        std::optional<COLORREF> color;    // text colour of a static control
-        bool transparente = false;        // lets a picture under it show through
-        // Frames and group boxes go under every other control once all are
-        // made (a new control goes below those made before it, and controls
-        // clip their siblings).
-        bool alFondo = false;
-    };
-    HWND control(const Control& c);
-    // A text label: visible, no access-key prefix, alignment in estilo. The
-    // places suit the original fonts; the system's font can set a one-line
-    // caption wider, and then the label grows away from the side its text is
-    // aligned to, within the window, rather than wrap or clip its text.
-    HWND etiqueta(std::wstring_view texto, Area lugar, int id, DWORD alineacion, Letra letra,
-                  std::optional<COLORREF> color = {});
-    // A push button; the default one is pressed by Enter.
-    HWND boton(std::wstring_view texto, Area lugar, int id, bool predeterminado);
-    // A picture painted at lugar under the controls.
-    void lamina(Productor productor, Area lugar);
-
+    const vista::ventanas::Ventana& ventana() const { return ventana_; }
+    HWND control(int indice) const { return GetDlgItem(hwnd_, IdPrimero + indice); }
     void terminar(INT_PTR codigo) { EndDialog(hwnd_, codigo); }
     HWND hwnd() const { return hwnd_; }
-    UINT dpi() const { return dpi_; }
 
 private:
     struct Hijo {
         HWND hwnd;
-        Area lugar;
-        Letra letra;
-        std::optional<COLORREF> color;
-        bool transparente;
-        bool alFondo;
-        bool crecer = false;  // a one-line label that widens to show its whole text
+        int indice;
+        bool transparente;  // a picture under it shows through
+        bool crecer;        // a one-line label that widens to show its whole text
     };
     struct Lamina {
         Productor productor;
@@ -105,16 +74,19 @@ private:
     static INT_PTR CALLBACK procedimiento(HWND h, UINT m, WPARAM w, LPARAM l);
     INT_PTR mensaje(UINT m, WPARAM w, LPARAM l);
     void iniciar();
+    void crearControles();
     // Places the window, its controls, fonts and pictures for dpi; sugerido is
     // the rectangle WM_DPICHANGED proposes.
     void disponer(UINT dpi, const RECT* sugerido);
-    HFONT fuente(Letra letra);
+    HFONT fuente(const vista::ventanas::Letra& letra);
     // The device-pixel place of a control, widened for its text if it grows.
     RECT lugarDe(const Hijo& h);
+    const Hijo* hijo(HWND h) const;
     HBRUSH fondo() const;
     void pintar();
 
-    Aspecto aspecto_;
+    vista::ventanas::Ventana ventana_;
+    Dibujos dibujos_;
     HWND dueno_ = nullptr;
     HWND hwnd_ = nullptr;
     UINT dpi_ = DpiBase;
@@ -122,11 +94,8 @@ private:
     std::vector<Lamina> laminas_;
     // Fonts outlive the controls that use them: the dialog object outlives
     // its window.
-    std::vector<std::pair<Letra, Fuente>> fuentes_;
+    std::vector<std::pair<vista::ventanas::Letra, Fuente>> fuentes_;
     Pincel gris_;
 };
-
-// "\r" or "\n" line breaks as a static control wants them: "\r\n".
-std::wstring saltosDeLinea(std::wstring_view texto);
 
 }  // namespace quindor::win

@@ -1,18 +1,21 @@
 // The options dialog: scoring type and the computer's level of play.
 //
-// The controls only: reading the store, the question before a change, the
-// probe write, the owner's callback and what is written are the board
-// layer's options flow (vista/opciones.h), which the dialog feeds with its
-// buttons. Every opening builds a fresh dialog, so it always starts from the
-// store.
+// The window is its description (vista::ventanas::opciones); the option
+// buttons' groups are the layer's rule (botonesDe, eleccionDe, seleccionar),
+// and reading the store, the question before a change, the probe write, the
+// owner's callback and what is written are the layer's options flow
+// (vista/opciones.h), which the dialog feeds with its buttons. Every opening
+// builds a fresh dialog, so it always starts from the store.
 #pragma once
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "vista/opciones.h"
+#include "vista/ventanas/ventanas.h"
 #include "win/ventanas/dialogo.h"
 
 namespace quindor {
@@ -26,16 +29,6 @@ namespace quindor::win {
 
 class VentanaOpciones : public Dialogo {
 public:
-    // Option buttons Option1(i) have id IdOpcion + i: 0 per unit, 1 per
-    // tenth, then the levels easy, medium, hard at 2, 3, 4 (level = i - 1).
-    static constexpr int IdOpcion = 210;
-    static constexpr int IdFrame1 = 201;
-    static constexpr int IdFrame2 = 202;
-    static constexpr int IdCancelar = 100;  // Command1(0); Command1(1) is IDOK
-    static constexpr int PorUnidad = 0;
-    static constexpr int PorDecena = 1;
-    static constexpr int Facil = 2;
-
     // Builds the dialog on flujo, which must outlive it, in the stored
     // language with the stored settings selected. Nothing is written until
     // the player accepts.
@@ -46,16 +39,16 @@ public:
 private:
     // On propio when given, else on *flujo.
     VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo);
-    void crear() override;
-    void comando(int id, int aviso) override;
-    void cargar();
-    void seleccionar(int indice);
-    bool marcada(int indice) const;
-    // The option buttons as the flow reads them.
-    vista::EleccionOpciones eleccion() const;
+    void creado() override;
+    void pulsado(int indice) override;
+    // The option buttons Option1(0)..(4), as shown and to show.
+    vista::ventanas::BotonesOpciones botones() const;
+    void poner(const vista::ventanas::BotonesOpciones& b);
 
     std::unique_ptr<vista::Opciones> propio_;  // the flow, when the dialog made it
     vista::Opciones& flujo_;
+    // The description's index of Option1(k).
+    std::array<int, vista::ventanas::NumOpciones> opcion_{};
 };
 
 // Opens a fresh options dialog on flujo modally over dueno and returns once

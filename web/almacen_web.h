@@ -9,7 +9,7 @@ namespace quindor::web {
 class AlmacenWeb : public ajustes::Almacen {
 public:
     std::optional<std::string> leerCrudo(std::string_view clave) const override;
-    // Success means the value reads back: a full or disabled storage refuses.
+    // A full or disabled storage refuses; success means the value reads back.
     bool escribir(std::string_view clave, std::string_view valor) override;
 };
 

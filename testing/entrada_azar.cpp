@@ -97,13 +97,23 @@ std::string describir(const Evento& e) {
     case Tipo::Suelta:
         r += e.a == BotonIzquierdo ? " left" : e.a == BotonDerecho ? " right" : " middle";
         [[fallthrough]];
-    case Tipo::Movimiento: r += " (" + std::to_string(e.p.x) + ", " + std::to_string(e.p.y) + ")"; break;
+    case Tipo::Movimiento:
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + string.
+        r += " (";
+        r += std::to_string(e.p.x);
+        r += ", ";
+        r += std::to_string(e.p.y);
+        r += ")";
+        break;
     case Tipo::Tecla:
     case Tipo::TeclaBoton: r += std::string(" ") + NombresTecla[e.a]; break;
     case Tipo::Foco:
         if (e.a) r += " (by Tab if it comes in)";
         break;
-    case Tipo::Flecha: r += " " + std::to_string(e.a); break;
+    case Tipo::Flecha:
+        r += ' ';
+        r += std::to_string(e.a);
+        break;
     case Tipo::Idioma: r += e.a ? " English" : " Spanish"; break;
     default: break;
     }

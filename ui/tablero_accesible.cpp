@@ -25,9 +25,7 @@ const QString NombreApuntes = QStringLiteral("quindor-apuntes-accesibles");
 class Apuntes : public QObject {
 public:
     explicit Apuntes(Tablero* tablero) : QObject(tablero) { setObjectName(NombreApuntes); }
-    vista::accesible::Narrador narrador;
-    std::array<QString, TableroAccesible::Fijos> nombres;
-    std::map<int, QString> fichas;  // set index -> description, for the tiles in hand
+    vista::accesible::Observador observador;
     QAccessible::Id foco = 0;
 };
 
@@ -143,12 +141,12 @@ QAccessibleInterface* fabrica(const QString&, QObject* objeto) {
     return t ? std::make_unique<TableroAccesible>(t).release() : nullptr;
 }
 
-Observador observador = nullptr;
+Oyente oyente = nullptr;
 
 void enviar(QAccessibleInterface* item, QAccessible::Event tipo) {
     if (!item) return;
     QAccessibleEvent ev(item, tipo);
-    if (observador) observador(&ev);
+    if (oyente) oyente(&ev);
     QAccessible::updateAccessibility(&ev);
 }
 
@@ -187,7 +185,7 @@ private:
 
 }  // namespace
 
-void observar(Observador o) { observador = o; }
+void escuchar(Oyente o) { oyente = o; }
 
 void seguir(Tablero& tablero) {
     static bool instalada = false;
@@ -205,14 +203,15 @@ void seguir(Tablero& tablero) {
 
 QString ultimoAnuncio(const Tablero& tablero) {
     const Apuntes* r = buscarApuntes(tablero);
-    return r ? QString::fromStdString(r->narrador.ultimo()) : QString();
+    return r ? QString::fromStdString(r->observador.narrador().ultimo()) : QString();
 }
 
 void posicionCambio(Tablero& tablero, const Juego& juego) {
     Apuntes* rp = buscarApuntes(tablero);
     if (!rp) return;
     Apuntes& r = *rp;
-    const QString texto = QString::fromStdString(r.narrador.nuevo(juego));
+    // The focus is told apart (contarFoco), by the item Qt says has it.
+    const vista::accesible::Cambios cambios = r.observador.mirar(juego, tablero.seleccion(), false);
 
     auto* iface = dynamic_cast<TableroAccesible*>(QAccessible::queryAccessibleInterface(&tablero));
     if (!iface) return;
@@ -221,33 +220,12 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
     // A tile's item stands for the tile: tiles that left the hand are
     // removed, tiles that came are created, and the others may now fit
     // elsewhere.
-    std::map<int, QString> ahora;
-    const auto& mano = juego.estado().Mano;
-    for (int k = 1; k <= iface->fichas(); ++k) {
-        const int indice = indiceCanonico(mano[k].A, mano[k].B);
-        ahora[indice] = iface->interfaz(T::Ficha, indice)->text(QAccessible::Description);
-    }
-    for (const auto& [indice, descripcion] : r.fichas)
-        if (!ahora.count(indice)) enviar(iface->interfaz(T::Ficha, indice), QAccessible::ObjectDestroyed);
-    for (const auto& [indice, descripcion] : ahora) {
-        QAccessibleInterface* item = iface->interfaz(T::Ficha, indice);
-        const auto visto = r.fichas.find(indice);
-        if (visto == r.fichas.end())
-            enviar(item, QAccessible::ObjectCreated);
-        else if (visto->second != descripcion)
-            enviar(item, QAccessible::DescriptionChanged);
-    }
-    r.fichas = std::move(ahora);
-
-    const T fijos[] = {T::ExtremoIzquierdo, T::ExtremoDerecho, T::Com, T::Pozo};
-    for (int i = 0; i < 4; ++i) {
-        QAccessibleInterface* item = iface->interfaz(fijos[i]);
-        const QString nombre = item->text(QAccessible::Name);
-        if (nombre == r.nombres[i]) continue;
-        r.nombres[i] = nombre;
-        enviar(item, QAccessible::NameChanged);
-    }
-    if (!texto.isEmpty()) {
+    for (const int indice : cambios.quitadas) enviar(iface->interfaz(T::Ficha, indice), QAccessible::ObjectDestroyed);
+    for (const int indice : cambios.nuevas) enviar(iface->interfaz(T::Ficha, indice), QAccessible::ObjectCreated);
+    for (const int indice : cambios.descritas)
+        enviar(iface->interfaz(T::Ficha, indice), QAccessible::DescriptionChanged);
+    for (const auto& item : cambios.renombrados) enviar(iface->interfaz(item.tipo), QAccessible::NameChanged);
+    if (!cambios.anuncio.empty()) {
         // Qt 6.4 has no announcement event, and a screen reader drops name
         // changes of what it is not focused on: the notification item takes
         // the new text and is shown anew, which it speaks.

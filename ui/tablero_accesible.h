@@ -32,8 +32,8 @@ void posicionCambio(Tablero& tablero, const Juego& juego);
 // Every event the boards send goes to this observer too, when one is set: Qt
 // passes events on only while a platform bridge is listening, which an
 // offscreen run never has. Null removes it.
-using Observador = void (*)(QAccessibleEvent*);
-void observar(Observador observador);
+using Oyente = void (*)(QAccessibleEvent*);
+void escuchar(Oyente oyente);
 
 // The last announcement made for this board, empty before the first.
 QString ultimoAnuncio(const Tablero& tablero);

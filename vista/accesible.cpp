@@ -112,7 +112,7 @@ std::string Narrador::nuevo(const Juego& juego) {
 
 std::string nombreTablero(const Juego& juego) { return std::string(textos::Tablero.en_idioma(juego.ingles())); }
 
-Cambios Observador::mirar(const Juego& juego, const Seleccion& sel) {
+Cambios Observador::mirar(const Juego& juego, const Seleccion& sel, bool tieneFoco) {
     Cambios c;
     c.anuncio = narrador_.nuevo(juego);
     const Estado& e = juego.estado();
@@ -151,7 +151,7 @@ Cambios Observador::mirar(const Juego& juego, const Seleccion& sel) {
         c.renombrados.push_back(item);
     }
 
-    if (const auto f = foco(juego, sel); f && f != foco_) {
+    if (const auto f = tieneFoco ? foco(juego, sel) : std::nullopt; f && f != foco_) {
         foco_ = f;
         c.foco = f;
     }

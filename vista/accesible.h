@@ -105,8 +105,9 @@ private:
 class Observador {
 public:
     // Compares the board now with the last look and remembers it. The first
-    // look reports every tile as new.
-    Cambios mirar(const Juego& juego, const Seleccion& sel);
+    // look reports every tile as new. The focus is looked at only while the
+    // board has it (tieneFoco).
+    Cambios mirar(const Juego& juego, const Seleccion& sel, bool tieneFoco = true);
     // The board took the focus: the item to tell as focused, remembered.
     std::optional<Item> focoEntra(const Juego& juego, const Seleccion& sel);
     const Narrador& narrador() const { return narrador_; }

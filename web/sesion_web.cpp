@@ -188,7 +188,7 @@ void SesionWeb::contarAccesible() {
     const auto f = acc::foco(juego_, tablero_.seleccion());
     s += f ? item(*f, false) : std::string("null");
     s += "}";
-    puente::accesible(s, observador_.mirar(juego_, tablero_.seleccion()).anuncio);
+    puente::accesible(s, observador_.mirar(juego_, tablero_.seleccion(), foco_).anuncio);
 }
 
 }  // namespace quindor::web

@@ -54,7 +54,8 @@ struct Contexto : std::enable_shared_from_this<Contexto> {
     const Juego* juego = nullptr;
     const vista::Seleccion* seleccion = nullptr;
     AccesibleTablero::TieneFoco tieneFoco;
-    vista::accesible::Narrador narrador;
+    // What the events last told, and what changed since (the board layer's).
+    vista::accesible::Observador observador;
 
     // The system's object for the window's client area: the board's parent
     // and siblings are the window's, which it knows.
@@ -65,14 +66,6 @@ struct Contexto : std::enable_shared_from_this<Contexto> {
     // The child windows renamed (AccesibleTablero::nombrar), each with its
     // name, shared with the objects handed out for it.
     std::map<HWND, std::shared_ptr<std::wstring>> nombradas;
-
-    // For the events: tiles in hand with their descriptions, the names of
-    // the board and its items (the announcement apart), the item last given
-    // the focus.
-    std::map<int, std::string> descripciones;
-    std::array<std::string, vista::accesible::CuantosFijos> nombres;
-    std::string nombreTablero;
-    std::optional<Item> foco;
 
     bool conectado() const { return juego != nullptr; }
     const Estado& estado() const { return juego->estado(); }
@@ -218,7 +211,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* nombre) override {
         return preguntar(id, nombre, &IAccessible::get_accName, [&] {
             if (nodo_.tablero) return texto(estrecho(ctx_->nombreDelTablero()), nombre);
-            if (nodo_.item.tipo == Tipo::Anuncio) return texto(ctx_->narrador.ultimo(), nombre);
+            if (nodo_.item.tipo == Tipo::Anuncio) return texto(ctx_->observador.narrador().ultimo(), nombre);
             return texto(vista::accesible::nombre(*ctx_->juego, nodo_.item), nombre);
         });
     }
@@ -752,62 +745,31 @@ LRESULT AccesibleTablero::responder(WPARAM w, LPARAM l) {
     return LresultFromObject(__uuidof(IAccessible), w, reinterpret_cast<IUnknown*>(static_cast<IAccessible*>(tablero.get())));
 }
 
-const std::string& AccesibleTablero::ultimoAnuncio() const { return ctx_->narrador.ultimo(); }
+const std::string& AccesibleTablero::ultimoAnuncio() const { return ctx_->observador.narrador().ultimo(); }
 
 void AccesibleTablero::enviar(DWORD evento, LONG id) const { NotifyWinEvent(evento, ctx_->hwnd, OBJID_CLIENT, id); }
 
 void AccesibleTablero::posicionCambio() {
     Contexto& c = *ctx_;
-    const Juego& juego = *c.juego;
-    const Estado& e = juego.estado();
-    const std::string texto = c.narrador.nuevo(juego);
+    const vista::accesible::Cambios cambios = c.observador.mirar(*c.juego, *c.seleccion, c.enfocado());
 
     // A tile's object stands for the tile: tiles that left the hand are
     // destroyed, tiles that came are created, the others may now fit
-    // elsewhere.
-    std::map<int, std::string> ahora;
-    for (int k = 1; k <= cuantas(e.Mano); ++k) {
-        const Item f = *vista::accesible::fichaEn(e, k);
-        ahora[f.indice] = vista::accesible::descripcion(juego, *c.seleccion, f);
-    }
-    for (const auto& [indice, descripcion] : c.descripciones)
-        if (!ahora.count(indice)) enviar(EVENT_OBJECT_DESTROY, -indice);
-    bool otraMano = ahora.size() != c.descripciones.size();
-    for (const auto& [indice, descripcion] : ahora) {
-        const auto visto = c.descripciones.find(indice);
-        if (visto == c.descripciones.end()) {
-            enviar(EVENT_OBJECT_CREATE, -indice);
-            otraMano = true;
-        } else if (visto->second != descripcion) {
-            enviar(EVENT_OBJECT_DESCRIPTIONCHANGE, -indice);
-        }
-    }
-    c.descripciones = std::move(ahora);
-    // The list's order changed with its members.
-    if (otraMano) enviar(EVENT_OBJECT_REORDER, accesible::idHijo(Item{Tipo::Mano, 0}));
+    // elsewhere; the list's order changed with its members.
+    for (const int indice : cambios.quitadas) enviar(EVENT_OBJECT_DESTROY, -indice);
+    for (const int indice : cambios.nuevas) enviar(EVENT_OBJECT_CREATE, -indice);
+    for (const int indice : cambios.descritas) enviar(EVENT_OBJECT_DESCRIPTIONCHANGE, -indice);
+    if (cambios.manoReordenada) enviar(EVENT_OBJECT_REORDER, accesible::idHijo(Item{Tipo::Mano, 0}));
 
     // The board's name and its items' follow the language; the ends and the
     // counts follow the game.
-    if (std::string n = estrecho(c.nombreDelTablero()); n != c.nombreTablero) {
-        c.nombreTablero = std::move(n);
-        enviar(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
-    }
-    for (std::size_t i = 0; i < c.nombres.size(); ++i) {
-        const Item item{vista::accesible::Fijos[i], 0};
-        if (item.tipo == Tipo::Anuncio) continue;
-        std::string n = vista::accesible::nombre(juego, item);
-        if (n == c.nombres[i]) continue;
-        c.nombres[i] = std::move(n);
-        enviar(EVENT_OBJECT_NAMECHANGE, accesible::idHijo(item));
-    }
+    if (cambios.tableroRenombrado) enviar(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
+    for (const Item& item : cambios.renombrados) enviar(EVENT_OBJECT_NAMECHANGE, accesible::idHijo(item));
 
     // Another tile now at the selected place, or the selection moved: a new
     // item has the focus. Told before the announcement, which it would cut.
-    if (const auto foco = c.itemEnfocado(); foco && foco != c.foco) {
-        c.foco = foco;
-        enviar(EVENT_OBJECT_FOCUS, accesible::idHijo(*foco));
-    }
-    if (!texto.empty()) anunciar(texto);
+    if (cambios.foco) enviar(EVENT_OBJECT_FOCUS, accesible::idHijo(*cambios.foco));
+    if (!cambios.anuncio.empty()) anunciar(cambios.anuncio);
 }
 
 void AccesibleTablero::nombrar(HWND hija, std::string_view nombre) {
@@ -826,8 +788,7 @@ void AccesibleTablero::nombrar(HWND hija, std::string_view nombre) {
 
 void AccesibleTablero::focoEntra() {
     Contexto& c = *ctx_;
-    c.foco = c.itemEnfocado();
-    if (c.foco) enviar(EVENT_OBJECT_FOCUS, accesible::idHijo(*c.foco));
+    if (const auto foco = c.observador.focoEntra(*c.juego, *c.seleccion)) enviar(EVENT_OBJECT_FOCUS, accesible::idHijo(*foco));
 }
 
 void AccesibleTablero::anunciar(const std::string& texto) {

@@ -34,10 +34,10 @@ struct Accesible : Teclas {
     void SetUp() override {
         Teclas::SetUp();
         capturados = &sucesos;
-        accesible::observar(capturar);
+        accesible::escuchar(capturar);
     }
     void TearDown() override {
-        accesible::observar(nullptr);
+        accesible::escuchar(nullptr);
         capturados = nullptr;
         Teclas::TearDown();
     }

@@ -33,3 +33,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${QUINDOR_NODE_P
 # throw passes through runs its destructors.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# A link at -O3 runs emscripten's whole optimiser over each program: a
+# fifth of the build's time for the test programs, which gain nothing from
+# it. Everything links at -O1; the page's program asks for more itself
+# (web/CMakeLists.txt).
+add_link_options(-O1)

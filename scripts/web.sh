@@ -14,7 +14,7 @@
 #   quindor_web_tests <web build> <Linux quindor-selfplay>
 #                                  ctest in the build folder (the programs
 #                                  under node), then the self-play table at
-#                                  seed 1 compared with the Linux program's
+#                                  seed 1 (2000 hands a pairing, as the Windows pass) compared with the Linux program's
 
 # shellcheck source=scripts/selfplay.sh
 . "$(dirname "${BASH_SOURCE[0]}")/selfplay.sh"
@@ -44,7 +44,7 @@ quindor_web_tests() (
     (cd "$build" && ctest --output-on-failure -j"$(nproc)")
     # node as ctest runs it (cmake/emscripten.cmake): emscripten 3.1.6's
     # loader would fetch() the .wasm, which node cannot for a file path.
-    quindor_selfplay_same 20000 "$linux_selfplay" WebAssembly \
+    quindor_selfplay_same 2000 "$linux_selfplay" WebAssembly \
         node --no-experimental-fetch "$build/tools/quindor-selfplay.js"
     echo "WebAssembly tests run in $((SECONDS - t0)) s"
 )

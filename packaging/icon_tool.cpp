@@ -28,8 +28,8 @@
 
 #include <memory>
 
-#include "ui/art/adornos.h"
-#include "ui/art/trazos.h"
+#include "ui/arte/adornos.h"
+#include "ui/arte/trazos.h"
 
 namespace {
 

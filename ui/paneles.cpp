@@ -9,7 +9,7 @@
 #include "engine/juego.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/art/colores.h"
+#include "ui/arte/colores.h"
 #include "ui/etiqueta.h"
 
 namespace quindor {

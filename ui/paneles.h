@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ui/art/stock.h"
+#include "ui/arte/stock.h"
 
 class QLabel;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/juego.h"
-#include "ui/art/colores.h"
+#include "ui/arte/colores.h"
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/art/stock.h"
+#include "ui/arte/stock.h"
 #include "vista/frente.h"
 #include "vista/tablero.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/juego.h"
-#include "ui/art/colores.h"
+#include "ui/arte/colores.h"
 #include "ui/tablero.h"
 #include "vista/arte/pinturas.h"
 

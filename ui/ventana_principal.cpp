@@ -9,17 +9,17 @@
 #include <memory>
 
 #include "engine/juego.h"
-#include "ui/art/adornos.h"
-#include "ui/art/stock.h"
+#include "ui/arte/adornos.h"
+#include "ui/arte/stock.h"
 #include "ui/cajas.h"
 #include "ui/fuentes.h"
 #include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/acerca.h"
-#include "ui/windows/hoja.h"
-#include "ui/windows/opciones.h"
+#include "ui/ventanas/acerca.h"
+#include "ui/ventanas/hoja.h"
+#include "ui/ventanas/opciones.h"
 #include "vista/mando.h"
 #include "vista/opciones.h"
 

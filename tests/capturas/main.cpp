@@ -33,12 +33,12 @@
 #include "ui/paneles.h"
 #include "ui/texto_qt.h"
 #include "ui/ventana.h"
-#include "ui/windows/acerca.h"
-#include "ui/windows/aviso.h"
-#include "ui/windows/hoja.h"
-#include "ui/windows/opciones.h"
-#include "ui/windows/resultado.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ventanas/acerca.h"
+#include "ui/ventanas/aviso.h"
+#include "ui/ventanas/hoja.h"
+#include "ui/ventanas/opciones.h"
+#include "ui/ventanas/resultado.h"
+#include "ui/ajustes/almacen_qt.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The run-time artwork, checked pixel by pixel where the board relies on
 // exact looks.
 #include "engine/ficha.h"
-#include "ui/art/adornos.h"
-#include "ui/art/fichas.h"
-#include "ui/art/stock.h"
-#include "ui/art/trazos.h"
+#include "ui/arte/adornos.h"
+#include "ui/arte/fichas.h"
+#include "ui/arte/stock.h"
+#include "ui/arte/trazos.h"
 #include "vista/arte/pinturas.h"
 
 #include <QImage>

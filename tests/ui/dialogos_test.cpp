@@ -1,7 +1,7 @@
 // The options dialog and the About window, driven through their real
 // widgets while they run modally.
-#include "ui/windows/acerca.h"
-#include "ui/windows/opciones.h"
+#include "ui/ventanas/acerca.h"
+#include "ui/ventanas/opciones.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -17,7 +17,7 @@
 #include "engine/juego.h"
 #include "ui/paneles.h"
 #include "ui/sesion.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ajustes/almacen_qt.h"
 #include "ui/tablero.h"
 #include "ui/ventana_principal.h"
 

@@ -11,7 +11,7 @@
 #include "modal.h"
 #include "testing/almacen_memoria.h"
 #include "testing/pantalla_sin_ventanas.h"
-#include "ui/art/stock.h"
+#include "ui/arte/stock.h"
 #include "ui/paneles.h"
 #include "ventana.h"
 #include "vista/mando.h"

@@ -14,11 +14,11 @@
 
 #include "engine/hoja.h"
 #include "tests/ui/modal.h"
-#include "ui/art/adornos.h"
-#include "ui/art/dibujo.h"
-#include "ui/windows/aviso.h"
-#include "ui/windows/hoja.h"
-#include "ui/windows/resultado.h"
+#include "ui/arte/adornos.h"
+#include "ui/arte/dibujo.h"
+#include "ui/ventanas/aviso.h"
+#include "ui/ventanas/hoja.h"
+#include "ui/ventanas/resultado.h"
 
 using namespace quindor;
 

@@ -1,4 +1,4 @@
-#include "ui/art/adornos.h"
+#include "ui/arte/adornos.h"
 
 #include <QFont>
 #include <QIconEngine>
@@ -13,8 +13,8 @@
 #include <array>
 #include <utility>
 
-#include "ui/art/colores.h"
-#include "ui/art/trazos.h"
+#include "ui/arte/colores.h"
+#include "ui/arte/trazos.h"
 
 namespace quindor::art {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/windows/acerca.h"
+#include "ui/ventanas/acerca.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-#include "ui/art/adornos.h"
-#include "ui/art/colores.h"
-#include "ui/art/dibujo.h"
+#include "ui/arte/adornos.h"
+#include "ui/arte/colores.h"
+#include "ui/arte/dibujo.h"
 #include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"

@@ -1,11 +1,11 @@
-#include "ui/windows/aviso.h"
+#include "ui/ventanas/aviso.h"
 
-#include "ui/art/adornos.h"
-#include "ui/art/dibujo.h"
+#include "ui/arte/adornos.h"
+#include "ui/arte/dibujo.h"
 #include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/ventana_fija.h"
+#include "ui/ventanas/ventana_fija.h"
 
 namespace quindor {
 

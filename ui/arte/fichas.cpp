@@ -1,11 +1,11 @@
-#include "ui/art/fichas.h"
+#include "ui/arte/fichas.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "ui/art/colores.h"
-#include "ui/art/trazos.h"
+#include "ui/arte/colores.h"
+#include "ui/arte/trazos.h"
 
 namespace quindor::art {
 namespace {

@@ -1,15 +1,15 @@
-#include "ui/windows/hoja.h"
+#include "ui/ventanas/hoja.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/art/colores.h"
+#include "ui/arte/colores.h"
 #include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/ventana_fija.h"
+#include "ui/ventanas/ventana_fija.h"
 
 namespace quindor {
 

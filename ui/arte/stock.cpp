@@ -1,9 +1,9 @@
-#include "ui/art/stock.h"
+#include "ui/arte/stock.h"
 
 #include <QPainter>
 
-#include "ui/art/fichas.h"
-#include "ui/art/trazos.h"
+#include "ui/arte/fichas.h"
+#include "ui/arte/trazos.h"
 #include "vista/arte/pinturas.h"
 
 namespace quindor::art {

@@ -1,4 +1,4 @@
-#include "ui/windows/opciones.h"
+#include "ui/ventanas/opciones.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/art/trazos.h"
+#include "ui/arte/trazos.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "ui/art/colores.h"
+#include "ui/arte/colores.h"
 #include "vista/arte/pinturas.h"
 
 namespace quindor::art {

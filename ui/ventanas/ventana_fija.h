@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "ui/art/colores.h"
+#include "ui/arte/colores.h"
 #include "ui/fuentes.h"
 
 namespace quindor {

@@ -1,12 +1,12 @@
-#include "ui/windows/resultado.h"
+#include "ui/ventanas/resultado.h"
 
-#include "ui/art/adornos.h"
-#include "ui/art/colores.h"
-#include "ui/art/dibujo.h"
+#include "ui/arte/adornos.h"
+#include "ui/arte/colores.h"
+#include "ui/arte/dibujo.h"
 #include "ui/etiqueta.h"
 #include "ui/fuentes.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/ventana_fija.h"
+#include "ui/ventanas/ventana_fija.h"
 
 namespace quindor {
 

@@ -3,7 +3,7 @@
 
 #include "engine/azar.h"
 #include "ui/sesion.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ajustes/almacen_qt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

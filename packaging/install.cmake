@@ -4,8 +4,8 @@
 #                                             AppStream metainfo and icons
 #   cd <build> && cpack -G DEB               quindor_<version>_<arch>.deb
 #
-# The theme icons are painted at build time by quindor-icon-tool from the
-# same drawing as the window icon; target quindor-icons produces them.
+# The theme icons are drawn at build time by quindor-icon-tool from the same
+# drawing as the window icon; target quindor-icons produces them.
 
 include(GNUInstallDirs)
 
@@ -28,15 +28,10 @@ target_link_libraries(quindor_ico PRIVATE quindor_vista)
 
 # --- Icons -----------------------------------------------------------------
 
-find_package(Qt6 QUIET COMPONENTS Svg)
+# The theme icons are the window icon's pixels (vista/trazo), encoded as PNG
+# by Qt; the scalable one wraps the largest.
 add_executable(quindor-icon-tool "${_quindor_pkg_src}/icon_tool.cpp")
 target_link_libraries(quindor-icon-tool PRIVATE quindor_ui)
-if(TARGET Qt6::Svg)
-  target_link_libraries(quindor-icon-tool PRIVATE Qt6::Svg)
-  target_compile_definitions(quindor-icon-tool PRIVATE QUINDOR_ICON_SVG)
-else()
-  message(STATUS "Qt SVG not found: the scalable icon will wrap the 256 px picture")
-endif()
 
 set(_quindor_icon_files "")
 foreach(_lado IN LISTS QUINDOR_ICON_SIZES)
@@ -53,7 +48,7 @@ add_custom_command(
           "$<TARGET_FILE:quindor-icon-tool>" "${_quindor_pkg_out}/icons" "${QUINDOR_APP_ID}"
           ${QUINDOR_ICON_SIZES}
   DEPENDS quindor-icon-tool
-  COMMENT "Painting the theme icons"
+  COMMENT "Drawing the theme icons"
   VERBATIM)
 add_custom_target(quindor-icons ALL DEPENDS ${_quindor_icon_files} "${_quindor_icon_svg}")
 

@@ -12,7 +12,7 @@
 # draws its text with, and what scripts/check-packaging runs: the desktop
 # entry and AppStream validators, cpack's dpkg-shlibdeps and file, python3.
 quindor_install_deps() {
-    local needed=(g++ cmake make ninja-build ccache qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+    local needed=(g++ cmake make ninja-build ccache qt6-base-dev libgtest-dev libbenchmark-dev
                   fonts-liberation2 appstream desktop-file-utils dpkg-dev file python3 "$@")
     local missing=()
     for p in "${needed[@]}"; do

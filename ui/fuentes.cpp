@@ -27,6 +27,16 @@ QFont msSans(double puntos, bool negrita) {
     return fuente(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), puntos, negrita);
 }
 
+QFont de(const vista::ventanas::Letra& letra) {
+    using vista::ventanas::Familia;
+    switch (letra.familia) {
+    case Familia::Arial: return arial(letra.puntos, letra.negrita);
+    case Familia::Times: return times(letra.puntos, letra.negrita);
+    case Familia::MsSans: break;
+    }
+    return msSans(letra.puntos, letra.negrita);
+}
+
 }  // namespace fuentes
 
 }  // namespace quindor

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include "vista/ventanas/descripcion.h"
+
 namespace quindor {
 
 namespace fuentes {
@@ -12,6 +14,8 @@ namespace fuentes {
 QFont arial(double puntos, bool negrita = false);
 QFont times(double puntos, bool negrita = false);
 QFont msSans(double puntos, bool negrita = false);
+// The face a window's description names, at its size.
+QFont de(const vista::ventanas::Letra& letra);
 
 }  // namespace fuentes
 

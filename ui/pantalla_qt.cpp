@@ -3,9 +3,9 @@
 #include "ui/cajas.h"
 #include "ui/texto_qt.h"
 #include "ui/ventana_principal.h"
-#include "ui/windows/aviso.h"
-#include "ui/windows/hoja.h"
-#include "ui/windows/resultado.h"
+#include "ui/ventanas/aviso.h"
+#include "ui/ventanas/hoja.h"
+#include "ui/ventanas/resultado.h"
 
 namespace quindor {
 

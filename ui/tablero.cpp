@@ -1,15 +1,16 @@
 #include "ui/tablero.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <utility>
-
 #include "engine/juego.h"
-#include "ui/art/colores.h"
+#include "ui/arte/imagen.h"
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
+#include "vista/composicion.h"
+#include "vista/trazo/iconos.h"
 
 namespace quindor {
 
@@ -20,10 +21,9 @@ vista::Punto punto(const QMouseEvent* ev) {
 }
 }  // namespace
 
-Tablero::Tablero(const Juego& juego, vista::Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre)
+Tablero::Tablero(const Juego& juego, vista::Mando& mando, QWidget* padre)
     : QWidget(padre),
       juego_(juego),
-      stock_(std::move(stock)),
       vista_(juego, mando, *this),
       teclado_(std::make_unique<Teclado>(vista_.seleccion(), *this)) {
     setFixedSize(Ancho, Alto);
@@ -35,24 +35,12 @@ Tablero::Tablero(const Juego& juego, vista::Mando& mando, std::shared_ptr<art::S
 Tablero::~Tablero() = default;
 
 void Tablero::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    // The whole board, the keyboard's frames included while the board has
+    // the focus, is the layer's one picture at the screen's ratio.
     const qreal dpr = devicePixelRatioF();
-    p.fillRect(rect(), colores::Tapete);
-    auto pinta = [&](const Elemento& e) {
-        if (!e.Visible) return;
-        const QPixmap& px = e.Picture == Pic::Dorso ? stock_->dorso(dpr)
-                            : esCara(e.Picture)     ? stock_->cara(valorDe(e.Picture), dpr)
-                                                    : stock_->libre(e.Picture == Pic::Libre1 ? 1 : 2, dpr);
-        p.drawPixmap(e.Left, e.Top, px);
-    };
-    for (const Slot& s : juego_.estado().linea.Jugada) pinta(Elemento{s.Left, s.Top, s.Picture, s.Visible});
-    for (const auto& e : juego_.estado().Image2)
-        if (e) pinta(*e);
-    for (const auto& e : juego_.estado().Com)
-        if (e) pinta(*e);
-    for (const auto& e : juego_.estado().Image6)
-        if (e) pinta(*e);
-    teclado_->pintar(p, dpr);
+    const std::vector<vista::Marco> marcos = hasFocus() ? vista_.seleccion().marcos() : std::vector<vista::Marco>{};
+    QPainter p(this);
+    arte::pintar(p, QPoint(0, 0), vista::componerTablero(juego_.estado(), marcos, dpr), dpr);
 }
 
 // ---- the mouse: the drag is the board layer's
@@ -74,13 +62,16 @@ bool Tablero::cubierto(vista::Punto p) const { return childAt(QPoint(p.x, p.y)) 
 
 void Tablero::puntero(const vista::Icono& icono) {
     const qreal dpr = devicePixelRatioF();
-    const vista::Punto c = vista::puntoCaliente(icono.puntero);
+    vista::Imagen im;
     switch (icono.puntero) {
     case vista::Puntero::Normal: unsetCursor(); return;
-    case vista::Puntero::Ficha: setCursor(QCursor(stock_->ficPic(icono.ficha, dpr), c.x, c.y)); return;
-    case vista::Puntero::Aceptar: setCursor(QCursor(stock_->aceptar(dpr), c.x, c.y)); return;
-    case vista::Puntero::Rechazar: setCursor(QCursor(stock_->rechazar(dpr), c.x, c.y)); return;
+    case vista::Puntero::Ficha: im = vista::trazo::ficPicIndice(icono.ficha, dpr); break;
+    case vista::Puntero::Aceptar: im = vista::trazo::aceptar(dpr); break;
+    case vista::Puntero::Rechazar: im = vista::trazo::rechazar(dpr); break;
     }
+    // The hot spot in logical pixels, as the pixmap's size is.
+    const vista::Punto c = vista::puntoCaliente(icono.puntero);
+    setCursor(QCursor(arte::pixmap(im, dpr), c.x, c.y));
 }
 
 void Tablero::repintar() { update(); }

@@ -1,14 +1,14 @@
-// The board on Qt: paints the engine's element data on the green cloth and
-// turns the mouse, key and focus events into calls of the board layer
-// (vista/tablero.h), which holds the drag and the keyboard selection. It is
-// the layer's front-end (vista::Frente): it shows the pointer the layer
-// asks for and answers which child widget covers a point.
+// The board on Qt: copies the board layer's picture of the position
+// (vista/composicion.h) to the screen and turns the mouse, key and focus
+// events into calls of the board layer (vista/tablero.h), which holds the
+// drag and the keyboard selection. It is the layer's front-end
+// (vista::Frente): it shows the pointer the layer asks for and answers which
+// child widget covers a point.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
-#include "ui/art/stock.h"
 #include "vista/frente.h"
 #include "vista/tablero.h"
 
@@ -24,10 +24,9 @@ public:
     static constexpr int Ancho = vista::AnchoTablero;
     static constexpr int Alto = vista::AltoTablero;
 
-    // The game and the commands must outlive the board; the pictures are
-    // shared, and kept as long as the board lives. The board reads the game
-    // and changes it only through mando.
-    Tablero(const Juego& juego, vista::Mando& mando, std::shared_ptr<art::Stock> stock, QWidget* padre = nullptr);
+    // The game and the commands must outlive the board. The board reads the
+    // game and changes it only through mando.
+    Tablero(const Juego& juego, vista::Mando& mando, QWidget* padre = nullptr);
     ~Tablero() override;
 
     // The line slot under a point, or -1 (hidden slots, and slots covered by
@@ -66,7 +65,6 @@ private:
     bool pulsarFlecha(int flecha) override;
 
     const Juego& juego_;
-    std::shared_ptr<art::Stock> stock_;
     vista::Tablero vista_;
     // Declared after vista_, whose selection it drives, so it goes first.
     std::unique_ptr<Teclado> teclado_;

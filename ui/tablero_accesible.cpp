@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/juego.h"
-#include "ui/paneles.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"

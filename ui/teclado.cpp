@@ -1,13 +1,9 @@
 #include "ui/teclado.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 
-#include "ui/art/colores.h"
 #include "ui/tablero.h"
-#include "vista/arte/pinturas.h"
 
 namespace quindor {
 
@@ -83,19 +79,6 @@ bool Teclado::eventFilter(QObject* obj, QEvent* ev) {
         }
     }
     return QObject::eventFilter(obj, ev);
-}
-
-void Teclado::pintar(QPainter& p, qreal dpr) const {
-    if (!tablero_.hasFocus()) return;
-    // The rings are whole device pixels (vista::arte::anillo): they are
-    // filled as they come, with one unit of the painter one device pixel.
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.scale(1 / dpr, 1 / dpr);
-    for (const vista::Marco& m : sel_.marcos())
-        for (const vista::arte::Relleno& r : vista::arte::anillo(m.caja, dpr, m.grosor, m.fuera))
-            p.fillRect(QRect(r.caja.x, r.caja.y, r.caja.ancho, r.caja.alto), colores::qcolor(r.color));
-    p.restore();
 }
 
 }  // namespace quindor

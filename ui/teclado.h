@@ -1,8 +1,8 @@
 // Keyboard play on the board, the Qt side: turns key events into the board
 // layer's keys (vista/seleccion.h, which holds the selection, the lifted tile
 // and laying it through the drop's own command), lets the draw/pass button
-// and the scroll arrows join the board's Tab chain, and frames the
-// selection on the board.
+// and the scroll arrows join the board's Tab chain. The selection's frames
+// are in the board layer's picture of the board.
 #pragma once
 
 #include <QObject>
@@ -13,7 +13,6 @@
 #include "vista/seleccion.h"
 
 class QKeyEvent;
-class QPainter;
 class QPushButton;
 
 namespace quindor {
@@ -38,8 +37,6 @@ public:
     // Presses scroll arrow i (0 right, 1 left) if it is on screen; false
     // when it is not (the layer then beeps).
     bool pulsarFlecha(int i);
-    // Frames the selected tile and the end(s) it may go to.
-    void pintar(QPainter& p, qreal dpr) const;
 
     // The board layer's selection, as the screen reader and tests read it.
     void mostrar() { sel_.mostrar(); }

@@ -1,29 +1,58 @@
 #include "ui/ventana_principal.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 
-#include <memory>
-
 #include "engine/juego.h"
-#include "ui/art/adornos.h"
-#include "ui/art/stock.h"
+#include "ui/arte/colores.h"
+#include "ui/arte/dibujos.h"
 #include "ui/cajas.h"
-#include "ui/fuentes.h"
-#include "ui/paneles.h"
+#include "ui/construir.h"
 #include "ui/tablero.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
-#include "ui/windows/acerca.h"
-#include "ui/windows/hoja.h"
-#include "ui/windows/opciones.h"
+#include "ui/ventanas/acerca.h"
+#include "ui/ventanas/hoja.h"
+#include "ui/ventanas/opciones.h"
+#include "vista/disposicion.h"
 #include "vista/mando.h"
 #include "vista/opciones.h"
+#include "vista/ventanas/principal.h"
 
 namespace quindor {
+
+namespace vv = vista::ventanas;
+
+namespace {
+
+QRect qrect(const vista::Rect& r) { return QRect(r.x, r.y, r.ancho, r.alto); }
+
+// A panel of the board: a plain frame at its place that paints nothing, the
+// board's picture shows through. Its colour is still the cloth's, for the
+// style draws the edges of the controls in it from the colour they lie on.
+QFrame* panel(const char* nombre, const vista::Rect& lugar, QWidget* tablero) {
+    auto* f = new QFrame(tablero);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setGeometry(qrect(lugar));
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, colores::Tapete);
+    f->setPalette(pal);
+    return f;
+}
+
+QKeySequence secuencia(const vv::Atajo& a) {
+    if (a.funcion > 0) return QKeySequence(Qt::Key_F1 + (a.funcion - 1));
+    if (a.letra != 0) return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + (a.letra - 'A')));
+    return {};
+}
+
+}  // namespace
 
 VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajustes::Almacen& almacen,
                                    Pantalla& pantalla, QWidget* padre)
@@ -34,34 +63,34 @@ VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajus
       mando_(mando),
       almacen_(almacen),
       pantalla_(pantalla) {
-    // Shared by the board and the boneyard panel, each of which keeps it for
-    // as long as it lives: the window's own members die before its children.
-    const auto stock = std::make_shared<art::Stock>();
-    tablero_ = new Tablero(juego_, mando_, stock, this);
+    tablero_ = new Tablero(juego_, mando_, this);
     tablero_->setObjectName(QStringLiteral("Tablero"));
     setCentralWidget(tablero_);
 
-    pozo_ = new PanelPozo(juego_, stock, tablero_);
-    pozo_->setObjectName(QStringLiteral("Frame1"));
-    totales_ = new PanelTotales(tablero_);
-    totales_->setObjectName(QStringLiteral("Frame2"));
-    connect(pozo_, &PanelPozo::pulsado, this, [this] { mando_.pulsarBoton(); });
-
-    const QString textos[2] = {qs(textos::FlechaDerecha), qs(textos::FlechaIzquierda)};
-    const int lefts[2] = {37, 477};
-    for (int i = 0; i < 2; ++i) {
-        flechas_[i] = new QPushButton(textos[i], tablero_);
-        flechas_[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
-        flechas_[i]->setGeometry(lefts[i], 149, 20, 20);
-        flechas_[i]->setFont(fuentes::msSans(8.25));
-        flechas_[i]->setFocusPolicy(Qt::NoFocus);
-        flechas_[i]->hide();
-        connect(flechas_[i], &QPushButton::clicked, this, [this, i] { mando_.desplazar(i); });
+    pozo_ = panel("Frame1", vista::LugarPozo, tablero_);
+    totales_ = panel("Frame2", vista::LugarTotales, tablero_);
+    const vv::Ventana v = vv::principal(juego_);
+    for (const vv::Control& c : v.controles) {
+        QWidget* padre = nullptr;
+        const vv::Control enPanel = enSuPanel(c, padre);
+        controles_.push_back(construir::control(enPanel, padre));
+        auto* b = qobject_cast<QPushButton*>(controles_.back());
+        if (!b) continue;
+        switch (c.accion) {
+        case vv::Accion::Pedir: connect(b, &QPushButton::clicked, this, [this] { mando_.pulsarBoton(); }); break;
+        case vv::Accion::FlechaDerecha:
+        case vv::Accion::FlechaIzquierda: {
+            const int i = c.accion == vv::Accion::FlechaDerecha ? 0 : 1;
+            flechas_[i] = b;
+            connect(b, &QPushButton::clicked, this, [this, i] { mando_.desplazar(i); });
+            break;
+        }
+        default: break;
+        }
     }
 
     // Keyboard play: the button and the arrows join the board's Tab chain.
-    tablero_->teclado().enlazar(pozo_->findChild<QPushButton*>(PanelPozo::NombreBoton), flechas_[0],
-                                flechas_[1]);
+    tablero_->teclado().enlazar(pozo_->findChild<QPushButton*>(), flechas_[0], flechas_[1]);
 
     hoja_ = new VentanaHoja(juego_.estado().hoja, [this] { return juego_.ingles(); }, this);
 
@@ -75,91 +104,91 @@ VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajus
 
 VentanaPrincipal::~VentanaPrincipal() = default;
 
+vv::Control VentanaPrincipal::enSuPanel(vv::Control c, QWidget*& padre) const {
+    padre = tablero_;
+    for (QFrame* f : {pozo_, totales_})
+        if (f->geometry().contains(qrect(c.lugar))) {
+            padre = f;
+            c.lugar.x -= f->x();
+            c.lugar.y -= f->y();
+        }
+    return c;
+}
+
 void VentanaPrincipal::crearMenus() {
-    menuJuego_ = menuBar()->addMenu(QString());
-    menuJuego_->setObjectName(QStringLiteral("mnuJuego"));
-    menu1_[0] = menuJuego_->addAction(QString());
-    menu1_[0]->setShortcut(Qt::Key_F2);
-    menu1_[1] = menuJuego_->addAction(QString());
-    menu1_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    menu1_[2] = menuJuego_->addSeparator();
-    menu1_[3] = menuJuego_->addAction(QString());
-    menu1_[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (int i = 0; i < 4; ++i) menu1_[i]->setObjectName(QStringLiteral("Menu1(%1)").arg(i));
-    connect(menu1_[0], &QAction::triggered, this, [this] { mando_.nuevoJuego(); });
-    connect(menu1_[1], &QAction::triggered, this, &VentanaPrincipal::centrar);
-    connect(menu1_[3], &QAction::triggered, this, &QWidget::close);
-
-    menuConfig_ = menuBar()->addMenu(QString());
-    menuConfig_->setObjectName(QStringLiteral("mnuConfig"));
-    opciones_ = menuConfig_->addAction(QString());
-    opciones_->setObjectName(QStringLiteral("Menu2(0)"));
-    connect(opciones_, &QAction::triggered, this,
-            [this] {
-                vista::ordenOpciones(mando_, almacen_, pantalla_,
-                                     [this](vista::Opciones& flujo) { mostrarOpciones(flujo, this); });
-            });
-
-    QMenu* menuIdioma = menuBar()->addMenu(qs(textos::MenuIdioma));
-    menuIdioma->setObjectName(QStringLiteral("mnuIdioma"));
-    idioma_[0] = menuIdioma->addAction(qs(textos::IdiomaEs));
-    idioma_[1] = menuIdioma->addAction(qs(textos::IdiomaEn));
-    for (int i = 0; i < 2; ++i) {
-        idioma_[i]->setObjectName(QStringLiteral("mnuIdioma(%1)").arg(i));
-        idioma_[i]->setCheckable(true);
-        connect(idioma_[i], &QAction::triggered, this, [this, i](bool marcado) { cambiarIdioma(i, marcado); });
+    for (const vv::Menu& m : vv::barraMenus(juego_.ingles())) {
+        QMenu* menu = menuBar()->addMenu(qs(m.texto));
+        menu->setObjectName(qs(m.id));
+        menus_.push_back(menu);
+        for (const vv::ItemMenu& item : m.items) {
+            QAction* a = item.separador ? menu->addSeparator() : menu->addAction(qs(item.texto));
+            a->setObjectName(qs(item.id));
+            a->setShortcut(secuencia(item.atajo));
+            a->setCheckable(item.marcable);
+            a->setChecked(item.marcado);
+            const vv::Orden orden = item.orden;
+            if (orden != vv::Orden::Ninguna)
+                connect(a, &QAction::triggered, this, [this, orden](bool marcado) { ordenar(orden, marcado); });
+            acciones_.push_back(a);
+        }
     }
+}
 
-    QMenu* menuAyuda = menuBar()->addMenu(qs(textos::MenuAyuda));
-    menuAyuda->setObjectName(QStringLiteral("mnuAyuda"));
-    acerca_ = menuAyuda->addAction(QString());
-    acerca_->setObjectName(QStringLiteral("mnuAcerca"));
-    connect(acerca_, &QAction::triggered, this, [this] {
+void VentanaPrincipal::ordenar(vv::Orden orden, bool marcado) {
+    switch (orden) {
+    case vv::Orden::Ninguna: break;
+    case vv::Orden::Nuevo: mando_.nuevoJuego(); break;
+    case vv::Orden::Centrar: centrar(); break;
+    case vv::Orden::Salir: close(); break;
+    case vv::Orden::Opciones:
+        vista::ordenOpciones(mando_, almacen_, pantalla_,
+                             [this](vista::Opciones& flujo) { mostrarOpciones(flujo, this); });
+        break;
+    case vv::Orden::Espanol: cambiarIdioma(0, marcado); break;
+    case vv::Orden::Ingles: cambiarIdioma(1, marcado); break;
+    case vv::Orden::Acerca:
         mando_.abrirDelJugador([this](Juego& juego) {
             mostrarAcerca(this, juego.ingles());
             return true;
         });
-    });
+        break;
+    }
 }
 
 void VentanaPrincipal::aplicarIdioma(bool ingles) {
-    setWindowTitle(qs(textos::Titulo, ingles));
-    menuJuego_->setTitle(qs(textos::MenuJuego, ingles));
-    menu1_[0]->setText(qs(textos::Nuevo, ingles));
-    menu1_[1]->setText(qs(textos::Centrar, ingles));
-    menu1_[3]->setText(qs(textos::Salir, ingles));
-    menuConfig_->setTitle(qs(textos::MenuConfig, ingles));
-    opciones_->setText(qs(textos::Opciones, ingles));
-    acerca_->setText(qs(textos::Acerca, ingles));
-    // The arrows' pictures say nothing to a screen reader: their names say
-    // what they do.
-    flechas_[0]->setAccessibleName(qs(textos::MueveDerecha, ingles));
-    flechas_[1]->setAccessibleName(qs(textos::MueveIzquierda, ingles));
+    // The caption follows with the next refresh, from the window's
+    // description.
+    std::size_t k = 0;
+    const std::vector<vv::Menu> barra = vv::barraMenus(ingles);
+    for (std::size_t i = 0; i < barra.size() && i < menus_.size(); ++i) {
+        menus_[i]->setTitle(qs(barra[i].texto));
+        for (const vv::ItemMenu& item : barra[i].items) {
+            if (k >= acciones_.size()) return;
+            QAction* a = acciones_[k++];
+            if (!item.separador) a->setText(qs(item.texto));
+            a->setChecked(item.marcado);
+        }
+    }
 }
 
 void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
-    // A click on the item already checked changes nothing.
+    // A click on the item already checked changes nothing, and leaves it
+    // checked.
     if (!marcado) {
-        idioma_[indice]->setChecked(true);
+        aplicarIdioma(juego_.ingles());
         return;
     }
     mando_.ejecutar([this, indice](Juego& juego) {
         // A language the store would not take is not switched to.
-        if (!vista::cambiarIdioma(juego, almacen_, indice == 1)) {
-            idioma_[indice]->setChecked(false);
-            return false;
-        }
-        idioma_[1 - indice]->setChecked(false);
-        aplicarIdioma(indice == 1);
-        return true;
+        const bool hecho = vista::cambiarIdioma(juego, almacen_, indice == 1);
+        aplicarIdioma(juego.ingles());
+        return hecho;
     });
 }
 
 void VentanaPrincipal::cargar() {
     centrar();
-    const bool ingles = juego_.ingles();
-    idioma_[ingles ? 1 : 0]->setChecked(true);
-    aplicarIdioma(ingles);
+    aplicarIdioma(juego_.ingles());
     mando_.ejecutar([](Juego& juego) {
         juego.iniciar();
         return true;
@@ -178,10 +207,12 @@ void VentanaPrincipal::centrar() {
 }
 
 void VentanaPrincipal::refrescar() {
-    for (int i = 0; i < 2; ++i) flechas_[i]->setVisible(juego_.estado().linea.Command3[i]);
-    pozo_->ponerTexto(qs(juego_.estado().Boton));
-    totales_->mostrar(qs(juego_.estado().hoja.Label4[0]), qs(juego_.estado().hoja.Label4[1]), juego_.ingles());
-    pozo_->update();
+    const vv::Ventana v = vv::principal(juego_);
+    setWindowTitle(qs(v.titulo));
+    for (std::size_t i = 0; i < controles_.size() && i < v.controles.size(); ++i) {
+        QWidget* padre = nullptr;
+        construir::actualizar(controles_[i], enSuPanel(v.controles[i], padre));
+    }
     tablero_->update();
     tablero_->posicionCambio();
 }
@@ -197,10 +228,10 @@ bool VentanaPrincipal::event(QEvent* ev) {
 void VentanaPrincipal::showEvent(QShowEvent* ev) {
     QMainWindow::showEvent(ev);
     if (!windowIcon().isNull()) return;
-    // The icon is painted once the board is on screen, not before it; and the
+    // The icon is drawn once the board is on screen, not before it; and the
     // window is centred again now that its frame is known.
     QTimer::singleShot(0, this, [this] {
-        setWindowIcon(art::iconoVentana());
+        setWindowIcon(arte::iconoVentana());
         centrar();
     });
 }

@@ -1,19 +1,27 @@
-// The main window: the board, the two panels, the scroll arrows and the menus.
+// The main window (Form1): the board, its native controls and the menus, all
+// built from the board layer's descriptions (vista/ventanas/principal.h,
+// vista/ventanas/menus.h).
 //
 // Its children and actions carry stable object names, for the screen reader's
 // code and for tests: "Tablero" (the board), "Frame1" (the boneyard panel)
-// with its button "Command1(1)", "Frame2" (the totals) with "Label4(0)" and
-// "Label4(1)", the arrows "Command3(0)" (right) and "Command3(1)" (left), the
-// menus "mnuJuego", "mnuConfig", "mnuIdioma", "mnuAyuda" and the actions
-// "Menu1(0)" (New), "Menu1(1)" (Centre), "Menu1(3)" (Exit), "Menu2(0)"
-// (Options), "mnuIdioma(0)" (Spanish), "mnuIdioma(1)" (English), "mnuAcerca".
+// with its button "Command1(1)", "Frame2" (the totals) with "Label3(0)",
+// "Label3(1)", "Label4(0)" and "Label4(1)", the arrows "Command3(0)" (right)
+// and "Command3(1)" (left), the menus "mnuJuego", "mnuConfig", "mnuIdioma",
+// "mnuAyuda" and the actions "Menu1(0)" (New), "Menu1(1)" (Centre),
+// "Menu1(3)" (Exit), "Menu2(0)" (Options), "mnuIdioma(0)" (Spanish),
+// "mnuIdioma(1)" (English), "mnuAcerca".
 #pragma once
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <vector>
+
+#include "vista/ventanas/descripcion.h"
+#include "vista/ventanas/menus.h"
 
 class QAction;
+class QFrame;
 class QMenu;
 class QPushButton;
 
@@ -28,8 +36,6 @@ namespace vista {
 class Mando;
 }
 
-class PanelPozo;
-class PanelTotales;
 class Tablero;
 class VentanaHoja;
 
@@ -48,9 +54,8 @@ public:
     // the window afterwards, so the computer's reply to an opening tile of
     // the player's, and its notices, come before the board appears.
     void cargar();
-    // Mirrors the engine's element data into the widgets and repaints: the
-    // one refresh, run after every command and before every window the game
-    // opens.
+    // Mirrors the game into the controls and repaints: the one refresh, run
+    // after every command and before every window the game opens.
     void refrescar();
     void centrar();
     void iniciarTimer1() { timer1_.start(); }
@@ -64,7 +69,11 @@ protected:
     void closeEvent(QCloseEvent* ev) override;
 
 private:
+    // c with its place in the panel it sits in, which becomes padre; or as
+    // it is, with the board as padre.
+    vista::ventanas::Control enSuPanel(vista::ventanas::Control c, QWidget*& padre) const;
     void crearMenus();
+    void ordenar(vista::ventanas::Orden orden, bool marcado);
     void aplicarIdioma(bool ingles);
     void cambiarIdioma(int indice, bool marcado);
 
@@ -73,17 +82,18 @@ private:
     ajustes::Almacen& almacen_;
     Pantalla& pantalla_;
     Tablero* tablero_;
-    PanelPozo* pozo_;
-    PanelTotales* totales_;
-    QPushButton* flechas_[2];
+    // The panels group their controls for the screen reader, as they always
+    // did; they draw nothing: the board's picture holds them.
+    QFrame* pozo_;
+    QFrame* totales_;
+    // The board's controls, index for index with the description's, each a
+    // child of the panel it sits in, or of the board.
+    std::vector<QWidget*> controles_;
+    QPushButton* flechas_[2]{};
     VentanaHoja* hoja_;
     QTimer timer1_;
-    QMenu* menuJuego_ = nullptr;
-    QMenu* menuConfig_ = nullptr;
-    QAction* menu1_[4]{};
-    QAction* opciones_ = nullptr;
-    QAction* idioma_[2]{};
-    QAction* acerca_ = nullptr;
+    std::vector<QMenu*> menus_;      // index for index with the menu bar's description
+    std::vector<QAction*> acciones_;  // every item of every menu, in order
 };
 
 }  // namespace quindor

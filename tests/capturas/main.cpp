@@ -30,15 +30,14 @@
 #include "engine/ficha.h"
 #include "ui/entorno.h"
 #include "ui/modal.h"
-#include "ui/paneles.h"
 #include "ui/texto_qt.h"
 #include "ui/ventana.h"
-#include "ui/windows/acerca.h"
-#include "ui/windows/aviso.h"
-#include "ui/windows/hoja.h"
-#include "ui/windows/opciones.h"
-#include "ui/windows/resultado.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ventanas/acerca.h"
+#include "ui/ventanas/aviso.h"
+#include "ui/ventanas/hoja.h"
+#include "ui/ventanas/opciones.h"
+#include "ui/ventanas/resultado.h"
+#include "ui/ajustes/almacen_qt.h"
 
 namespace {
 
@@ -58,18 +57,21 @@ void asentar(QWidget* w) {
     QCoreApplication::processEvents();
 }
 
-// Writes what w shows as DIR/nombre.png, in one pixel format whatever the
-// backing store used. Its size must be the widget's at the screen's ratio,
-// so a cut-off or empty grab fails.
-void guardar(QWidget* w, const QString& nombre) {
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+// Writes what the part r of w shows as DIR/nombre.png, in one pixel format
+// whatever the backing store used. Its size must be r's at the screen's
+// ratio, so a cut-off or empty grab fails.
+void guardarParte(QWidget* w, const QRect& r, const QString& nombre) {
+    const QImage img = w->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
     const qreal dpr = w->devicePixelRatioF();
-    ASSERT_EQ(img.size(), QSize(qRound(w->width() * dpr), qRound(w->height() * dpr))) << nombre.toStdString();
+    ASSERT_EQ(img.size(), QSize(qRound(r.width() * dpr), qRound(r.height() * dpr))) << nombre.toStdString();
     const QString ruta = salida.filePath(nombre + QStringLiteral(".png"));
     ASSERT_FALSE(hechas.contains(nombre)) << "two pictures named " << nombre.toStdString();
     hechas.insert(nombre);
     ASSERT_TRUE(img.save(ruta, "PNG")) << ruta.toStdString();
 }
+
+// The whole of w.
+void guardar(QWidget* w, const QString& nombre) { guardarParte(w, w->rect(), nombre); }
 
 // Clicks the button of w whose caption, without its mnemonic, is texto.
 bool pulsar(QWidget* w, const QString& texto) {
@@ -173,6 +175,12 @@ struct Captura : Ventana, ::testing::WithParamInterface<bool> {
         return false;
     }
 
+    // The boneyard panel as the player sees it: the board under it (the
+    // panel itself draws nothing) and its button.
+    void guardarPozo(const char* base) {
+        ASSERT_NO_FATAL_FAILURE(guardarParte(tablero(), pozo()->geometry(), nombre(base)));
+    }
+
     // Presses the draw/pass button as the player does.
     void pulsarPozo() { boton()->click(); }
 };
@@ -227,7 +235,7 @@ TEST_P(Captura, BoneyardAfterTwoDraws) {
     EXPECT_EQ(juego->estado().Pedidas, 2);
     EXPECT_EQ(cuantas(juego->estado().Mano), 9);
     EXPECT_EQ(boton()->text(), texto(textos::PedirFicha));
-    ASSERT_NO_FATAL_FAILURE(guardar(pozo(), nombre("pozo-dos-pedidas")));
+    ASSERT_NO_FATAL_FAILURE(guardarPozo("pozo-dos-pedidas"));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("dos-pedidas"));
 }
 
@@ -238,7 +246,7 @@ TEST_P(Captura, EmptyBoneyardAndRefusedPass) {
     for (int i = 0; i < PedidasMax; ++i) pulsarPozo();
     EXPECT_EQ(juego->estado().Pedidas, PedidasMax);
     EXPECT_EQ(boton()->text(), texto(textos::Paso));
-    ASSERT_NO_FATAL_FAILURE(guardar(pozo(), nombre("pozo-paso")));
+    ASSERT_NO_FATAL_FAILURE(guardarPozo("pozo-paso"));
     ASSERT_NO_FATAL_FAILURE(guardarVentana("paso"));
 
     bool visto = false;

@@ -6,7 +6,7 @@
 
 #include "ui/entorno.h"
 #include "ui/ventana.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ajustes/almacen_qt.h"
 
 using namespace prueba_ui;
 

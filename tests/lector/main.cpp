@@ -18,7 +18,7 @@
 #include "testing/azar_guion.h"
 #include "testing/mesa.h"
 #include "ui/sesion.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ajustes/almacen_qt.h"
 
 namespace {
 

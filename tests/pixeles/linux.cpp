@@ -18,7 +18,7 @@
 #include "pixeles/ppm.h"
 #include "ui/entorno.h"
 #include "ui/modal.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ajustes/almacen_qt.h"
 #include "ui/ventana.h"
 
 namespace {

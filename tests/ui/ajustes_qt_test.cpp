@@ -7,7 +7,6 @@
 #include <QRadioButton>
 
 #include "engine/invariantes.h"
-#include "ui/paneles.h"
 #include "modal.h"
 #include "ventana.h"
 

@@ -1,8 +1,9 @@
 // The options dialog and the About window, driven through their real
 // widgets while they run modally.
-#include "ui/windows/acerca.h"
-#include "ui/windows/opciones.h"
+#include "ui/ventanas/acerca.h"
+#include "ui/ventanas/opciones.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -314,7 +315,6 @@ TEST(Acerca, ShowsItsTextsInEachLanguageCentredOnTheScreen) {
     const struct {
         bool ingles;
         Textos textos;  // caption and every element's text, by element name
-        std::string creditos;
         Salida salida;
     } casos[] = {
         {false,
@@ -324,7 +324,6 @@ TEST(Acerca, ShowsItsTextsInEachLanguageCentredOnTheScreen) {
           {"Label2", QString::fromStdString(creditosEs).replace('\r', '\n').toStdString()},
           {"Label3(1)", "https://quindor.example"},
           {"Command1", "Aceptar"}},
-         creditosEs,
          Salida::Enter},
         {true,
          {{"caption", "About Quindor"},
@@ -333,7 +332,6 @@ TEST(Acerca, ShowsItsTextsInEachLanguageCentredOnTheScreen) {
           {"Label2", QString::fromStdString(creditosEn).replace('\r', '\n').toStdString()},
           {"Label3(1)", "https://quindor.example"},
           {"Command1", "O.K."}},
-         creditosEn,
          Salida::CajaCerrar},
     };
     for (const auto& c : casos) {
@@ -360,7 +358,9 @@ TEST(Acerca, ShowsItsTextsInEachLanguageCentredOnTheScreen) {
             }
             for (QPushButton* b : w->findChildren<QPushButton*>())
                 vistos[b->objectName().toStdString()] = b->text().toStdString();
-            if (auto* l = w->findChild<QLabel*>("Label2")) nombreCreditos = l->accessibleName().toStdString();
+            if (auto* l = w->findChild<QLabel*>("Label2"))
+                if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l))
+                    nombreCreditos = a->text(QAccessible::Name).toStdString();
             salir(w, c.salida, v);
         });
         mostrarAcerca(&principal, c.ingles);
@@ -368,7 +368,7 @@ TEST(Acerca, ShowsItsTextsInEachLanguageCentredOnTheScreen) {
         ASSERT_TRUE(v.abierta);
         EXPECT_FALSE(v.siguioAbierta);
         EXPECT_EQ(vistos, c.textos);
-        EXPECT_EQ(nombreCreditos, c.creditos) << "the credits exactly as written";
+        EXPECT_EQ(nombreCreditos, c.textos.at("Label2")) << "the credits read as shown, line by line";
         EXPECT_EQ(std::count(c.textos.at("Label2").begin(), c.textos.at("Label2").end(), '\n'), 2);
         EXPECT_EQ(recortadas, std::vector<std::string>{}) << "labels too narrow for their text";
         EXPECT_EQ(v.geometria.width(), 260);

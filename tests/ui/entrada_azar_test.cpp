@@ -11,7 +11,6 @@
 #include <random>
 
 #include "engine/invariantes.h"
-#include "ui/paneles.h"
 #include "ventana.h"
 
 using namespace prueba_ui;

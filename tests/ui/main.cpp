@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "entorno.h"
-#include "ui/settings/almacen_qt.h"
+#include "ui/ajustes/almacen_qt.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "ui/paneles.h"
 #include "ui/teclado.h"
 #include "ventana.h"
 

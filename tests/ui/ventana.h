@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -15,9 +16,8 @@
 
 #include "testing/mesa.h"
 #include "engine/juego.h"
-#include "ui/paneles.h"
+#include "ui/ajustes/almacen_qt.h"
 #include "ui/sesion.h"
-#include "ui/settings/almacen_qt.h"
 #include "ui/tablero.h"
 #include "ui/ventana_principal.h"
 
@@ -72,8 +72,8 @@ struct Ventana : ::testing::Test {
 
     // The window's parts, by their object names.
     Tablero* tablero() const { return hijo<Tablero>(v, QStringLiteral("Tablero")); }
-    PanelPozo* pozo() const { return hijo<PanelPozo>(v, QStringLiteral("Frame1")); }
-    QPushButton* boton() const { return hijo<QPushButton>(pozo(), QString::fromLatin1(PanelPozo::NombreBoton)); }
+    QFrame* pozo() const { return hijo<QFrame>(v, QStringLiteral("Frame1")); }
+    QPushButton* boton() const { return hijo<QPushButton>(pozo(), QStringLiteral("Command1(1)")); }
     QLabel* total(int i) const { return hijo<QLabel>(v, QStringLiteral("Label4(%1)").arg(i)); }
     QPushButton* flecha(int i) const { return hijo<QPushButton>(v, QStringLiteral("Command3(%1)").arg(i)); }
     QAction* accionMenu1(int i) const { return hijo<QAction>(v, QStringLiteral("Menu1(%1)").arg(i)); }

@@ -6,15 +6,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <memory>
+#include <algorithm>
+#include <vector>
 
 #include "modal.h"
-#include "testing/almacen_memoria.h"
-#include "testing/pantalla_sin_ventanas.h"
-#include "ui/art/stock.h"
-#include "ui/paneles.h"
+#include "ui/arte/imagen.h"
 #include "ventana.h"
-#include "vista/mando.h"
+#include "vista/composicion.h"
+#include "vista/trazo/iconos.h"
 
 using namespace prueba_ui;
 using namespace quindor;
@@ -77,11 +76,11 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     prueba::ponerMano(*juego, {{2, 4}, {0, 0}, {3, 3}});
     prueba::ponerManoCom(*juego, {{1, 5}, {5, 6}, {0, 6}});
     v->refrescar();
-    art::Stock stock;
+    // The pointers are the layer's pictures at the board's ratio.
     const qreal dpr = tablero()->devicePixelRatioF();
-    const QImage icono = stock.ficPic(indiceCanonico(2, 4), dpr).toImage();
-    const QImage si = stock.aceptar(dpr).toImage();
-    const QImage no = stock.rechazar(dpr).toImage();
+    const QImage icono = arte::pixmap(vista::trazo::ficPicIndice(indiceCanonico(2, 4), dpr), dpr).toImage();
+    const QImage si = arte::pixmap(vista::trazo::aceptar(dpr), dpr).toImage();
+    const QImage no = arte::pixmap(vista::trazo::rechazar(dpr), dpr).toImage();
     auto puntero = [&] { return tablero()->cursor().pixmap().toImage(); };
 
     const auto der = *buscarLibres(juego->estado().linea, Lado::Derecho);
@@ -222,35 +221,45 @@ TEST_F(Ventana, AWindowOpeningOverADragEndsIt) {
     EXPECT_EQ(juego->estado().linea.UltJugada, 5);
 }
 
-// The board and the boneyard panel each keep a share of their pictures, so a
-// view that outlives whoever made the stock still paints: the window's own
-// members die before its children. Were either view to hold a plain
-// reference, its second picture would be painted from freed memory, which
-// the sanitizer build reports. Each view is the stock's only holder in turn.
-TEST(Stock, TheBoardAndThePanelKeepTheirPicturesAfterTheirMakerLetsGo) {
-    ajustes::AlmacenMemoria almacen;
-    AzarGuion azar;
-    PantallaSinVentanas pantalla;
-    prueba::guion(azar, prueba::JugadorSinDobles, prueba::ComConSeisDoble);
-    Juego juego(almacen, azar, pantalla);
-    juego.iniciar();
-    vista::Mando mando(juego, [] {});
-    // Paints w, lets go of the maker's share, and paints w again.
-    const auto pintaSolo = [](QWidget& w, std::shared_ptr<art::Stock>& stock) {
-        const QImage antes = w.grab().toImage();
-        const std::weak_ptr<art::Stock> testigo = stock;
-        stock.reset();
-        ASSERT_FALSE(testigo.expired());
-        EXPECT_EQ(w.grab().toImage(), antes);
+// The board on screen is the layer's picture of the position, pixel for
+// pixel, the keyboard's frames in it while the board has the focus; the
+// panels only group their controls and draw nothing of their own. Only the
+// native controls lie over it.
+TEST_F(Ventana, TheBoardIsTheLayersPictureUnderItsControls) {
+    abrir();
+    prueba::ponerExtremos(*juego, 1, 4);
+    prueba::ponerMano(*juego, {{2, 4}, {0, 0}, {3, 3}});
+    for (int k = 0; k < 3; ++k) prueba::armar(*juego).Quedan[static_cast<std::size_t>(k)] = false;
+    v->refrescar();
+    const qreal dpr = tablero()->devicePixelRatioF();
+    // The native controls' places on the board, which the picture lies under.
+    std::vector<QRect> controles;
+    for (QWidget* w : tablero()->findChildren<QWidget*>())
+        if (w->isVisible() && w != pozo() && w->objectName() != QStringLiteral("Frame2"))
+            controles.push_back(QRect(w->mapTo(tablero(), QPoint(0, 0)), w->size()));
+    const auto comparar = [&](const std::vector<vista::Marco>& marcos) {
+        const QImage visto = imagen();
+        const QImage esperado =
+            arte::imagen(vista::componerTablero(juego->estado(), marcos, dpr), dpr).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(visto.size(), esperado.size());
+        int distintos = 0;
+        for (int y = 0; y < visto.height(); ++y)
+            for (int x = 0; x < visto.width(); ++x) {
+                const QPoint logico(static_cast<int>(x / dpr), static_cast<int>(y / dpr));
+                if (std::any_of(controles.begin(), controles.end(), [&](const QRect& r) { return r.contains(logico); }))
+                    continue;
+                distintos += visto.pixel(x, y) != esperado.pixel(x, y);
+            }
+        EXPECT_EQ(distintos, 0);
     };
-    {
-        auto stock = std::make_shared<art::Stock>();
-        PanelPozo pozo(juego, stock, nullptr);
-        pintaSolo(pozo, stock);
-    }
-    {
-        auto stock = std::make_shared<art::Stock>();
-        Tablero tablero(juego, mando, stock, nullptr);
-        pintaSolo(tablero, stock);
-    }
+    comparar({});
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+    tablero()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(tablero(), Qt::Key_Right);
+    const std::vector<vista::Marco> marcos = tablero()->seleccion().marcos();
+    ASSERT_FALSE(marcos.empty());
+    comparar(marcos);
+    EXPECT_EQ(pozo()->geometry(), QRect(512, 8, 105, 225));
+    EXPECT_FALSE(pozo()->autoFillBackground());
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,11 +15,11 @@
 
 #include "engine/hoja.h"
 #include "tests/ui/modal.h"
-#include "ui/art/adornos.h"
-#include "ui/art/dibujo.h"
-#include "ui/windows/aviso.h"
-#include "ui/windows/hoja.h"
-#include "ui/windows/resultado.h"
+#include "ui/arte/imagen.h"
+#include "ui/ventanas/aviso.h"
+#include "ui/ventanas/hoja.h"
+#include "ui/ventanas/resultado.h"
+#include "vista/trazo/adornos.h"
 
 using namespace quindor;
 
@@ -204,14 +205,19 @@ TEST_F(VentanasHoja, HidesOnCloseAndReadsLanguageAtEachShowing) {
 }
 
 TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
-    const auto cara = [](bool sonrie) {
-        quindor::art::Dibujo d(quindor::art::TamCaja,
-                               [sonrie](QPainter& p) { quindor::art::carita(p, sonrie); }, nullptr);
-        return imagen(&d);
+    // A face as the window must show it: the layer's picture at the
+    // window's ratio over the window's own ground.
+    const auto cara = [](bool sonrie, const QWidget* w) {
+        const qreal dpr = w->devicePixelRatioF();
+        QImage im(qRound(32 * dpr), qRound(32 * dpr), QImage::Format_ARGB32_Premultiplied);
+        im.setDevicePixelRatio(dpr);
+        im.fill(w->palette().color(QPalette::Window));
+        {
+            QPainter p(&im);
+            quindor::arte::pintar(p, QPoint(0, 0), quindor::vista::trazo::carita(sonrie, dpr), dpr);
+        }
+        return im.convertToFormat(QImage::Format_RGB32);
     };
-    const QImage sonrisa = cara(true);
-    const QImage ceno = cara(false);
-    ASSERT_FALSE(sonrisa == ceno) << "the two moods must look different";
 
     struct Caso {
         bool gano, ingles;
@@ -228,7 +234,7 @@ TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.veredicto);
         Visto visto;
-        QImage izquierda, derecha;
+        QImage izquierda, derecha, esperada, otra;
         alAbrirModal([&](QWidget* w) {
             visto.titulo = w->windowTitle().toStdString();
             visto.boton = boton(w).toStdString();
@@ -236,6 +242,8 @@ TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
             for (QLabel* l : w->findChildren<QLabel*>()) visto.etiquetas << l->text();
             izquierda = imagen(w->findChild<QWidget*>(QStringLiteral("Image1_0")));
             derecha = imagen(w->findChild<QWidget*>(QStringLiteral("Image1_1")));
+            esperada = cara(c.gano, w);
+            otra = cara(!c.gano, w);
             cerrarYAnotar(w, Cierre::Aceptar, visto);
         });
         mostrarResultado(nullptr, c.gano, QStringLiteral("151 - 87"), QString::fromUtf8(c.titulo), c.ingles);
@@ -243,7 +251,7 @@ TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
         EXPECT_EQ(visto.boton, c.boton);
         EXPECT_EQ(unir(visto.etiquetas), unir({c.veredicto, "151 - 87"}));
         EXPECT_EQ(visto.lugar, "107,23 272x122");
-        const QImage& esperada = c.gano ? sonrisa : ceno;
+        ASSERT_FALSE(esperada == otra) << "the two moods must look different";
         EXPECT_TRUE(izquierda == esperada) << "left face";
         EXPECT_TRUE(derecha == esperada) << "right face";
         EXPECT_TRUE(visto.seCerro);

@@ -92,3 +92,14 @@ TEST_P(Composicion, RingsAreDrawnOverTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escalas, Composicion, ::testing::Values(1.0, 1.5, 2.0));
+
+TEST(ADispositivo, LogicalToDevicePixelsRoundsToNearest) {
+    struct Caso {
+        int logico;
+        double escala;
+        int dispositivo;
+    };
+    for (const Caso& c : {Caso{3, 1, 3}, Caso{3, 2, 6}, Caso{3, 1.5, 5}, Caso{1, 1.25, 1}, Caso{2, 1.25, 3},
+                          Caso{0, 2.5, 0}, Caso{-1, 1.5, -1}})
+        EXPECT_EQ(aDispositivo(c.logico, c.escala), c.dispositivo) << c.logico << " at " << c.escala;
+}

@@ -1,6 +1,6 @@
 // The game's named colours, each defined here once, toolkit-neutral. The
 // board's pictures are drawn with them and every front-end makes its own
-// colour objects from them (ui/art/colores.h), so the cloth of the board,
+// colour objects from them (ui/arte/colores.h), so the cloth of the board,
 // its panels and the figures in the windows always match.
 #pragma once
 

@@ -6,6 +6,8 @@
 // transparent around the figure.
 #pragma once
 
+#include <string_view>
+
 #include "vista/imagen.h"
 #include "vista/trazo/trazado.h"
 
@@ -28,5 +30,7 @@ Imagen carita(bool sonrie, double escala);
 // their own); it is fitted to its box keeping its proportions, shadowed and
 // filled with a green gradient. An empty palabra leaves the tile alone.
 Imagen logo(const Trazado& palabra, double escala);
+// The word the logo shows, for the front-end to outline.
+inline constexpr std::string_view PalabraLogo = "Quindor";
 
 }  // namespace quindor::vista::trazo

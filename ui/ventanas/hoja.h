@@ -1,18 +1,13 @@
-// The score sheet: the running totals after each of the last ten hands, every
-// superseded total struck through.
+// The score sheet (Form3): the running totals after each of the last ten
+// hands, every superseded total struck through.
 #pragma once
 
-#include <QDialog>
-
-#include <array>
 #include <functional>
 
 #include "engine/hoja.h"
+#include "ui/ventanas/dialogo.h"
 
 class QCloseEvent;
-class QFrame;
-class QLabel;
-class QPushButton;
 
 namespace quindor {
 
@@ -23,10 +18,10 @@ namespace quindor {
 // Children carry the sheet's element names as object names: "Label1_i" and
 // "Label2_i" for row i of each column, "Line3_i" and "Line4_i" for its strike
 // lines.
-class VentanaHoja : public QDialog {
+class VentanaHoja : public Dialogo {
     Q_OBJECT
 public:
-    // ingles is asked once each time the sheet is shown.
+    // ingles is asked each time the sheet is shown.
     VentanaHoja(const HojaPuntaje& hoja, std::function<bool()> ingles, QWidget* parent);
 
     // Refreshes every row, line and caption from the sheet and the language,
@@ -37,15 +32,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void refrescar();
-
     const HojaPuntaje& hoja_;
     std::function<bool()> ingles_;
-    std::array<QLabel*, HojaPuntaje::Filas> label1_{};
-    std::array<QLabel*, HojaPuntaje::Filas> label2_{};
-    std::array<QFrame*, HojaPuntaje::Filas - 1> line3_{};
-    std::array<QFrame*, HojaPuntaje::Filas - 1> line4_{};
-    QPushButton* aceptar_ = nullptr;
 };
 
 }  // namespace quindor

@@ -1,12 +1,14 @@
-// The notice window: the computer speaks one short text in a speech bubble.
+// The notice window (Form5): the computer speaks one short text in a speech
+// bubble.
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "ui/ventanas/dialogo.h"
 
 namespace quindor {
 
-class Aviso : public QDialog {
+class Aviso : public Dialogo {
     Q_OBJECT
 public:
     // caption is the main window's current caption; ingles picks the button's

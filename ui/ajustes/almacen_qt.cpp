@@ -1,4 +1,4 @@
-#include "ui/settings/almacen_qt.h"
+#include "ui/ajustes/almacen_qt.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

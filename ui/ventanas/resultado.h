@@ -1,13 +1,14 @@
-// The result window that ends a game: the verdict, the final score and two
-// faces that smile or frown with it.
+// The result window that ends a game (Form6): the verdict, the final score
+// and two faces that smile or frown with it.
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "ui/ventanas/dialogo.h"
 
 namespace quindor {
 
-class VentanaResultado : public QDialog {
+class VentanaResultado : public Dialogo {
     Q_OBJECT
 public:
     // marcador is the final score as shown, player's total first ("151 - 87");

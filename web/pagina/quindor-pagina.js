@@ -422,8 +422,9 @@
       if (desc.id !== "Form4") return indice;
       if (indice < 0) return -1;
       let bits = 0;
+      // "Option1(3)" is bit 3: the index in brackets, not the 1 of the name.
       desc.controles.forEach((c, i) => {
-        if (c.clase === "opcion" && elementos[i].querySelector("input").checked) bits |= 1 << Number(c.id.match(/\d+/)[0]);
+        if (c.clase === "opcion" && elementos[i].querySelector("input").checked) bits |= 1 << Number(c.id.match(/\((\d+)\)/)[1]);
       });
       if (pulsada) bits |= 1 << 5;
       if (desc.controles[indice].accion === "aceptar") bits |= 1 << 6;

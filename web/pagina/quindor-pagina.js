@@ -98,11 +98,28 @@
     el.hidden = !c.visible;
     if (el.tagName === "BUTTON") {
       if (el.textContent !== c.texto) el.textContent = c.texto;
-    } else if (el.firstChild ? el.firstChild.textContent !== c.texto : c.texto !== "") {
-      el.textContent = c.texto;
+      if (c.nombre) el.setAttribute("aria-label", c.nombre);
+      else el.removeAttribute("aria-label");
+      return;
     }
-    if (c.nombre) el.setAttribute("aria-label", c.nombre);
-    else el.removeAttribute("aria-label");
+    const nombre = c.nombre || "";
+    if (el.dataset.texto === c.texto && el.dataset.nombre === nombre) return;
+    el.dataset.texto = c.texto;
+    el.dataset.nombre = nombre;
+    if (!nombre) {
+      el.textContent = c.texto;
+      return;
+    }
+    // A plain element's aria-label is ignored (a generic role takes no
+    // name): a named label shows its text to the eye and its name, as
+    // hidden text, to the screen reader ("Sus puntos: 3" for "3").
+    const visto = document.createElement("span");
+    visto.setAttribute("aria-hidden", "true");
+    visto.textContent = c.texto;
+    const leido = document.createElement("span");
+    leido.className = "oculto";
+    leido.textContent = nombre;
+    el.replaceChildren(visto, leido);
   }
 
   function colocar(el, lugar, desplazar) {

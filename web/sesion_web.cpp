@@ -15,14 +15,15 @@ namespace quindor::web {
 namespace v = vista::ventanas;
 namespace acc = vista::accesible;
 
-SesionWeb::SesionWeb()
+SesionWeb::SesionWeb(ajustes::Almacen& almacen, Azar& azar)
     // The port is first used from an operation of the game's, once all is built.
-    : pantalla_([this] {
+    : almacen_(almacen),
+      pantalla_([this] {
           // A window that opens over a drag ends it; the board under it is current.
           tablero_.cancelarArrastre();
           refrescar();
       }),
-      juego_(almacen_, azar_, pantalla_),
+      juego_(almacen, azar, pantalla_),
       mando_(juego_, [this] { refrescar(); }),
       tablero_(juego_, mando_, *this) {
     pantalla_.juego(juego_);

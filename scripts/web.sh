@@ -14,9 +14,11 @@ quindor_node() {
 }
 
 # Builds the page's program and icons in <build dir> and puts the site in
-# <site dir>.
+# <site dir>; any further arguments are more targets to build there (the
+# tests' quindor_pixeles_web).
 quindor_build_web() {
     local dir=$1 sitio=$2
+    shift 2
     . scripts/cmake.sh
     export NODE_PATH=/usr/share/nodejs
     local generator="Unix Makefiles" launcher=""
@@ -26,7 +28,7 @@ quindor_build_web() {
         emcmake cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" \
             -DQUINDOR_QT=OFF -DQUINDOR_TESTS=OFF -DQUINDOR_BENCH=OFF -DQUINDOR_WERROR=ON >/dev/null
     fi
-    cmake --build "$dir" -j"$(nproc)" --target quindor_web quindor_iconos_web
+    cmake --build "$dir" -j"$(nproc)" --target quindor_web quindor_iconos_web "$@"
     rm -rf "$sitio"
     mkdir -p "$sitio"
     cp "$dir/web/quindor.js" "$dir/web/quindor.wasm" web/pagina/index.html web/pagina/quindor.css \

@@ -40,8 +40,12 @@ async function partida(page, conTeclas, mover) {
       assert.match(e.dialogo.texto, new RegExp(`${p1} - ${com}`));
       assert.match(e.dialogo.texto, p1 > com ? /gana|win/ : /pierde|lose/);
       await c.contestar(page, e, conTeclas);
-      // A new game: fresh totals.
+      // A new game: fresh totals, and the live region says so in the game's
+      // language.
       assert.deepEqual((await c.esperarCalma(page)).totales, ["0", "0"]);
+      const ingles = (await page.evaluate(() => document.documentElement.lang)) === "en";
+      await page.waitForFunction((t) => document.getElementById("anuncio").textContent.includes(t),
+        ingles ? "New hand." : "Mano nueva.");
       visto.resultado = [p1, com];
       return visto;
     }

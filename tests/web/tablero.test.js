@@ -23,10 +23,14 @@ test("a tile dragged by finger is laid", async () => {
     };
     const desde = await c.enPagina(page, j.desde);
     const hasta = await c.enPagina(page, j.hasta);
+    await page.evaluate(() => {
+      document.getElementById("mano").addEventListener("pointerdown", (ev) => { window.__tipoPuntero = ev.pointerType; });
+    });
     await toque("touchStart", desde);
     await toque("touchMove", [(desde[0] + hasta[0]) / 2, (desde[1] + hasta[1]) / 2]);
     await toque("touchMove", hasta);
     await toque("touchEnd", null);
+    assert.equal(await page.evaluate(() => window.__tipoPuntero), "touch");
     const d = await c.esperarCalma(page);
     if (!d.dialogo || d.dialogo.id === "Form5") {
       assert.ok(!d.fichas.some((f) => f.id === j.ficha.id), `${j.ficha.nombre} was not laid by touch`);

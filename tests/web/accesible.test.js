@@ -19,9 +19,10 @@ test("the accessibility tree names the hand, the counts, the totals and the arro
     await page.keyboard.press("Home");
     let arbol = await lineas(page);
     assert.ok(arbol.includes('- listbox "Su mano":'), arbol.join("\n"));
-    const opciones = arbol.filter((l) => l.startsWith("- option ") && /^- option "\d-\d"/.test(l));
+    // The hand's options are its tiles, named like "3-5", then the two ends.
+    const opciones = arbol.filter((l) => l.startsWith("- option ") && !l.includes("extremo"));
     assert.deepEqual(opciones.map((l) => /"(.*)"/.exec(l)[1]), e.fichas.map((f) => f.nombre));
-    assert.ok(opciones.every((l) => /^- option "\d-\d"/.test(l)));
+    assert.ok(opciones.every((l) => /^- option "[0-6]-[0-6]"/.test(l)), opciones.join("\n"));
     assert.equal(opciones[0], `- option "${e.fichas[0].nombre}" [selected]`, "Home selects the first tile");
     assert.ok(arbol.includes(`- img "La computadora tiene ${e.com} fichas"`), arbol.join("\n"));
     assert.ok(arbol.includes(`- img "Quedan ${e.pozo} fichas en el pozo"`));

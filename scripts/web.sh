@@ -57,10 +57,13 @@ quindor_node() {
 
 # Builds the page's program and icons in <build dir> (configured by
 # quindor_configure_web) and puts the site in <site dir>: the page, one
-# script, one .wasm, the manifest, the icons and the service worker.
+# script, one .wasm, the manifest, the icons and the service worker. Any
+# further arguments are more targets to build there (the tests'
+# quindor_pixeles_web).
 quindor_build_web() {
     local dir=$1 sitio=$2
-    cmake --build "$dir" -j"$(nproc)" --target quindor_web quindor_iconos_web
+    shift 2
+    cmake --build "$dir" -j"$(nproc)" --target quindor_web quindor_iconos_web "$@"
     rm -rf "$sitio"
     mkdir -p "$sitio"
     cp "$dir/web/quindor.js" "$dir/web/quindor.wasm" web/pagina/index.html web/pagina/quindor.css \

@@ -1,10 +1,12 @@
 // What the page's script calls: the player's input and the page's events,
-// each turned into one call on the session. Calls that may open a window
-// (anything reaching the game) are made by the script with asyncify's
-// promise and never while another such call is suspended.
+// each turned into one call on the active session. Calls that may open a
+// window (anything reaching the game) are made by the script with asyncify's
+// promise and never while another such call is suspended. qw_iniciar, which
+// makes the session, is the program's own (web/principal.cpp).
+#include "web/exportes.h"
+
 #include <emscripten.h>
 
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -17,10 +19,9 @@ namespace v = quindor::vista::ventanas;
 
 namespace {
 
-std::unique_ptr<SesionWeb>& sesion() {
-    static std::unique_ptr<SesionWeb> s;
-    return s;
-}
+SesionWeb* activa = nullptr;
+
+SesionWeb* sesion() { return activa; }
 
 // A DOM key name as the layer's key; nothing for a key the board leaves alone.
 std::optional<quindor::vista::Tecla> teclaDe(std::string_view k) {
@@ -39,13 +40,11 @@ std::optional<quindor::vista::Tecla> teclaDe(std::string_view k) {
 
 }  // namespace
 
-extern "C" {
+namespace quindor::web {
+void activar(SesionWeb& s) { activa = &s; }
+}  // namespace quindor::web
 
-EMSCRIPTEN_KEEPALIVE void qw_iniciar() {
-    if (sesion()) return;
-    sesion() = std::make_unique<SesionWeb>();
-    sesion()->iniciar();
-}
+extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void qw_presionar(int x, int y, int otro) {
     if (sesion()) sesion()->presionar({x, y}, otro != 0);

@@ -15,10 +15,11 @@ namespace quindor::web {
 namespace v = vista::ventanas;
 namespace acc = vista::accesible;
 
-SesionWeb::SesionWeb()
+SesionWeb::SesionWeb(ajustes::Almacen& almacen, Azar& azar)
     // The port is first used from an operation of the game's, once all is built.
-    : pantalla_([this] { antesDeVentana(); }),
-      juego_(almacen_, azar_, pantalla_),
+    : almacen_(almacen),
+      pantalla_([this] { antesDeVentana(); }),
+      juego_(almacen, azar, pantalla_),
       mando_(juego_, [this] { refrescar(); }),
       tablero_(juego_, mando_, *this) {
     pantalla_.juego(juego_);

@@ -1,10 +1,12 @@
-// One game in the page: the store, the random source, the screen port, the
-// engine, the commands and the board, built in that order. The session is
-// the board layer's front-end (vista::Frente): it turns the page's input,
-// reported through web/exportes.cpp, into the layer's calls and sends the
-// page what to show.
+// One game in the page: the screen port, the engine, the commands and the
+// board, built in that order on a store and a random source of the owner's
+// (web/principal.cpp: localStorage and the clock). The session is the board
+// layer's front-end (vista::Frente): it turns the page's input, reported
+// through web/exportes.cpp, into the layer's calls and sends the page what
+// to show.
 #pragma once
 
+#include "engine/ajustes.h"
 #include "engine/azar.h"
 #include "engine/juego.h"
 #include "vista/accesible.h"
@@ -12,19 +14,26 @@
 #include "vista/mando.h"
 #include "vista/tablero.h"
 #include "vista/ventanas/menus.h"
-#include "web/almacen_web.h"
 #include "web/pantalla_web.h"
 
 namespace quindor::web {
 
 class SesionWeb : public vista::Frente {
 public:
-    SesionWeb();
+    // The store and the random source must outlive the session.
+    SesionWeb(ajustes::Almacen& almacen, Azar& azar);
     SesionWeb(const SesionWeb&) = delete;
     SesionWeb& operator=(const SesionWeb&) = delete;
 
     // Deals the first hand (the computer's reply may run at once).
     void iniciar();
+    // The game itself, for code that builds positions (tests); the page
+    // changes it only through the commands. Show such a change with
+    // refrescar().
+    Juego& juego() { return juego_; }
+    // Shows the game as it stands: the main window's controls and menus, the
+    // board, the accessible items.
+    void refrescar();
 
     // ---- the page's input
     void presionar(vista::Punto p, bool otroBoton) { tablero_.presionar(p, otroBoton); }
@@ -50,14 +59,12 @@ public:
     bool pulsarFlecha(int flecha) override;
 
 private:
-    void refrescar();
     // Before any window opens over the board.
     void antesDeVentana();
     void pintar();
     void contarAccesible();
 
-    AlmacenWeb almacen_;
-    AzarReloj azar_;
+    ajustes::Almacen& almacen_;
     PantallaWeb pantalla_;
     Juego juego_;
     vista::Mando mando_;

@@ -1,8 +1,9 @@
-// quindor_pixeles_comparar LINUX.ppm WINDOWS.ppm LIMIT: exits 0 when the two
-// pictures have the same size and the same pixels left of column LIMIT
-// (device pixels), 1 with the first differing pixel's place and both colours
-// otherwise, 2 when a file cannot be read. A region of one colour is refused
-// too: a board that painted nothing would match another that painted nothing.
+// quindor_pixeles_comparar QT.ppm OTHER.ppm LIMIT: exits 0 when the two
+// pictures (the Qt board's, and the Windows or the browser board's) have the
+// same size and the same pixels left of column LIMIT (device pixels), 1 with
+// the first differing pixel's place and both colours otherwise, 2 when a
+// file cannot be read. A region of one colour is refused too: a board that
+// painted nothing would match another that painted nothing.
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -15,7 +16,7 @@ using quindor::prueba::pixeles::Rgb;
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s LINUX.ppm WINDOWS.ppm LIMIT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s QT.ppm OTHER.ppm LIMIT\n", argv[0]);
         return 2;
     }
     Rgb a, b;
@@ -40,8 +41,8 @@ int main(int argc, char** argv) {
             const auto* p = &a.datos[i];
             const auto* q = &b.datos[i];
             if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) {
-                std::printf("first difference at device pixel (%d, %d): Linux #%02x%02x%02x, Windows #%02x%02x%02x\n",
-                            x, y, p[0], p[1], p[2], q[0], q[1], q[2]);
+                std::printf("first difference at device pixel (%d, %d): #%02x%02x%02x in %s, #%02x%02x%02x in %s\n",
+                            x, y, p[0], p[1], p[2], argv[1], q[0], q[1], q[2], argv[2]);
                 return 1;
             }
             colores.insert((long(p[0]) << 16) | (p[1] << 8) | p[2]);

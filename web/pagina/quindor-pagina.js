@@ -101,11 +101,28 @@
     el.hidden = !c.visible;
     if (el.tagName === "BUTTON") {
       if (el.textContent !== c.texto) el.textContent = c.texto;
-    } else if (el.firstChild ? el.firstChild.textContent !== c.texto : c.texto !== "") {
-      el.textContent = c.texto;
+      if (c.nombre) el.setAttribute("aria-label", c.nombre);
+      else el.removeAttribute("aria-label");
+      return;
     }
-    if (c.nombre) el.setAttribute("aria-label", c.nombre);
-    else el.removeAttribute("aria-label");
+    const nombre = c.nombre || "";
+    if (el.dataset.texto === c.texto && el.dataset.nombre === nombre) return;
+    el.dataset.texto = c.texto;
+    el.dataset.nombre = nombre;
+    if (!nombre) {
+      el.textContent = c.texto;
+      return;
+    }
+    // A plain element's aria-label is ignored (a generic role takes no
+    // name): a named label shows its text to the eye and its name, as
+    // hidden text, to the screen reader ("Sus puntos: 3" for "3").
+    const visto = document.createElement("span");
+    visto.setAttribute("aria-hidden", "true");
+    visto.textContent = c.texto;
+    const leido = document.createElement("span");
+    leido.className = "oculto";
+    leido.textContent = nombre;
+    el.replaceChildren(visto, leido);
   }
 
   function colocar(el, lugar, desplazar) {
@@ -433,8 +450,9 @@
       if (desc.id !== "Form4") return indice;
       if (indice < 0) return -1;
       let bits = 0;
+      // "Option1(3)" is bit 3: the index in brackets, not the 1 of the name.
       desc.controles.forEach((c, i) => {
-        if (c.clase === "opcion" && elementos[i].querySelector("input").checked) bits |= 1 << Number(c.id.match(/\d+/)[0]);
+        if (c.clase === "opcion" && elementos[i].querySelector("input").checked) bits |= 1 << Number(c.id.match(/\((\d+)\)/)[1]);
       });
       if (pulsada) bits |= 1 << 5;
       if (desc.controles[indice].accion === "aceptar") bits |= 1 << 6;

@@ -26,8 +26,9 @@ test("the accessibility tree names the hand, the counts, the totals and the arro
     assert.equal(opciones[0], `- option "${e.fichas[0].nombre}" [selected]`, "Home selects the first tile");
     assert.ok(arbol.includes(`- img "La computadora tiene ${e.com} fichas"`), arbol.join("\n"));
     assert.ok(arbol.includes(`- img "Quedan ${e.pozo} fichas en el pozo"`));
-    assert.ok(arbol.some((l) => /^- option "extremo izquierdo \d"/.test(l)));
-    assert.ok(arbol.some((l) => /^- option "extremo derecho \d"/.test(l)));
+    // No tile is lifted: the ends are items beside the hand, not choices in it.
+    assert.ok(arbol.some((l) => /^- img "extremo izquierdo \d"/.test(l)), arbol.join("\n"));
+    assert.ok(arbol.some((l) => /^- img "extremo derecho \d"/.test(l)));
     assert.ok(arbol.includes('- button "Pedir ficha"'));
     // Each total says whose it is.
     assert.ok(arbol.some((l) => l.includes("Sus puntos: 0")), arbol.join("\n"));

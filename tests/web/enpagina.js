@@ -13,7 +13,9 @@ function instalar(ANCHO, VERDE) {
     const fichas = opciones.filter((el) => el.id.startsWith("ficha-")).map((el) => ({
       id: el.id, nombre: el.getAttribute("aria-label"), descripcion: el.getAttribute("aria-description"), caja: caja(el),
     }));
-    const extremos = opciones.filter((el) => !el.id.startsWith("ficha-")).map((el) => ({
+    // The open ends: options of the hand's list while a lifted tile picks
+    // one, plain items beside it otherwise.
+    const extremos = [...document.querySelectorAll("#item-1, #item-2")].map((el) => ({
       id: el.id, nombre: el.getAttribute("aria-label"), caja: caja(el),
     }));
     const imagenes = [...document.querySelectorAll("#otros [role=img]")].map((el) => el.getAttribute("aria-label"));

@@ -111,6 +111,8 @@ private:
     // Places the window, the controls, fonts, pictures and pointers for dpi;
     // sugerido is the rectangle WM_DPICHANGED proposes.
     void disponer(UINT dpi, const RECT* sugerido);
+    // The title bar's icons drawn for dpi_, set on the window.
+    void ponerIconos();
     void pintar(HDC dc);
     void ponerCursor();
     bool conectada() const { return juego_ && mando_ && pantalla_ && capa_; }
@@ -161,7 +163,7 @@ private:
     std::array<MapaDib, 2> libres_;
     std::array<Icono, 29> fichas_;  // 1..28
     Icono aceptar_, rechazar_;
-    Icono iconoGrande_, iconoChico_;
+    Icono iconoGrande_, iconoChico_;  // none until the window is first shown
     Pincel tapete_;
 };
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time (launch to window mapped) and peak memory of quindor.exe under
-# Wine against a bare Win32 window with a menu bar (bench/piso_win), the two
-# run alternately under Xvfb. Until the build has a quindor.exe, the floor is
-# measured against itself (which shows the noise).
+# Wine against its floor (bench/piso_win): a Win32 window with a menu bar,
+# started with the game's manifest and the common controls through
+# InitCommonControlsEx, what any program with Windows' own controls pays. The
+# two run alternately under Xvfb. Until the build has a quindor.exe, the floor
+# is measured against itself (which shows the noise).
 #
 #   bench/arranque_win.sh [windows build dir] [runs of each]
 #
@@ -10,6 +12,8 @@
 # must already be configured for Windows and is only brought up to date.
 # ARRANQUE_WIN_COLD=1 lets Wine's desktop process end between runs, as when
 # a player starts the game with no other Windows program open.
+# ARRANQUE_WIN_GAME=<an .exe> measures that game instead of the build's (an
+# earlier build kept for a before-and-after comparison).
 #
 # How, and why:
 # - A Wine prefix of its own and a display of its own (scripts/wine.sh), both
@@ -30,7 +34,10 @@
 #   the files into the page cache.
 # - On a busy machine the times vary by tens of percent from one invocation
 #   to the next (the floor against itself shows how much): compare the
-#   medians of several invocations. Memory hardly varies.
+#   medians of several invocations. Memory hardly varies. The processor time
+#   each program's threads ran until the map (mapwait's cpu_ms_at_map) counts
+#   its own work only, not the time it waited for a core, so it is the
+#   steadier figure there; it leaves out Wine's server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Only a prefix of our own: the cleanup removes the prefix it finds here, and
@@ -66,7 +73,7 @@ else
     cmake --build "$build" --target "${targets[@]}" >"$build_log" 2>&1 || { cat "$build_log" >&2; exit 1; }
 fi
 floor="$build/bench/quindor_piso_win.exe"
-game="$build/quindor.exe"
+game=${ARRANQUE_WIN_GAME:-$build/quindor.exe}
 [ -f "$floor" ] || { echo "no $floor: is QUINDOR_BENCH off in $build?" >&2; exit 2; }
 floor_name="Quindor floor"
 # The game's title is in the language of its settings; both read "Quindor ...".
@@ -136,10 +143,15 @@ for kind in ("floor", "game"):
           f"VmHWM median {med(kind, 'vmhwm_at_map_kb')/1024:.1f} MiB at the map, "
           f"{med(kind, 'vmhwm_after_hold_kb')/1024:.1f} MiB 300 ms later")
     print("       ms in run order:", " ".join(f"{r['map_ms']:.0f}" for r in rows[kind]))
+    cpu = sorted(r["cpu_ms_at_map"] for r in rows[kind])
+    print(f"       processor time to the map: median {statistics.median(cpu):.1f} ms (range {cpu[0]:.1f}-{cpu[-1]:.1f})")
 paired = [g["map_ms"] / f["map_ms"] for f, g in zip(rows["floor"], rows["game"])]
 print(f"game/floor: time {med('game', 'map_ms')/med('floor', 'map_ms'):.3f} (median of the rounds' own ratios "
       f"{statistics.median(paired):.3f}); peak memory {med('game', 'vmhwm_at_map_kb')/med('floor', 'vmhwm_at_map_kb'):.3f} "
       f"at the map, {med('game', 'vmhwm_after_hold_kb')/med('floor', 'vmhwm_after_hold_kb'):.3f} 300 ms later")
+paired_cpu = [g["cpu_ms_at_map"] / f["cpu_ms_at_map"] for f, g in zip(rows["floor"], rows["game"])]
+print(f"game/floor: processor time to the map {med('game', 'cpu_ms_at_map')/med('floor', 'cpu_ms_at_map'):.3f} "
+      f"(median of the rounds' own ratios {statistics.median(paired_cpu):.3f})")
 # On a loaded machine the slow runs are mostly waiting for a core; the fast
 # ones are closer to what each program costs by itself.
 def fast(kind):

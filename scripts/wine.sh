@@ -8,9 +8,11 @@
 #                                  DLL that Windows does not have (needs the
 #                                  prefix of quindor_wine_start)
 #   quindor_windows_tests <windows build> <Linux quindor-selfplay> [<Linux build>]
-#                                  the whole Windows pass: start, ctest in the
-#                                  build folder, the self-play tables and the
-#                                  board's pixels of both systems compared
+#                                  the whole Windows pass: start, the imports
+#                                  (quindor.exe's without COM's libraries),
+#                                  ctest in the build folder, the self-play
+#                                  tables and the board's pixels of both
+#                                  systems compared
 #                                  (scripts/check-board-pixels; the Linux
 #                                  build is the one holding quindor-selfplay
 #                                  unless given), stop (also on failure)
@@ -121,6 +123,13 @@ quindor_windows_tests() (
 
     t0=$SECONDS
     quindor_wine_imports "$build"
+    # The game loads COM and Active Accessibility only when a screen reader
+    # first asks for the board (win/ole.h): an import would load them at
+    # every start.
+    if x86_64-w64-mingw32-objdump -p "$build/quindor.exe" | grep -qiE 'DLL Name: (ole32|oleaut32|oleacc)\.dll'; then
+        echo "quindor.exe imports ole32, oleaut32 or oleacc, which it loads only for a screen reader" >&2
+        exit 1
+    fi
     (cd "$build" && ctest --output-on-failure -j"$(nproc)")
 
     # One engine on both systems: the same seed must give the same table.

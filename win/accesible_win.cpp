@@ -89,7 +89,7 @@ namespace {
 
 VARIANT entero(LONG v) {
     VARIANT r;
-    VariantInit(&r);
+    ole::iniciarVariante(&r);
     r.vt = VT_I4;
     r.lVal = v;
     return r;
@@ -119,7 +119,7 @@ std::vector<HWND> hijas(HWND padre) {
 HRESULT objetoVentana(HWND h, VARIANT* v) {
     ComPtr<IDispatch> d;
     const HRESULT hr =
-        AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch), reinterpret_cast<void**>(d.poner()));
+        ole::accesibleDeVentana(h, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch), reinterpret_cast<void**>(d.poner()));
     if (FAILED(hr)) return hr;
     v->vt = VT_DISPATCH;
     v->pdispVal = d.soltar();
@@ -262,7 +262,7 @@ public:
     // ---- the focus and the selection
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* foco) override {
         if (!foco) return E_POINTER;
-        VariantInit(foco);
+        ole::iniciarVariante(foco);
         if (!ctx_->conectado()) return CO_E_OBJNOTCONNECTED;
         const auto item = ctx_->itemEnfocado();
         if (nodo_.tablero) {
@@ -290,7 +290,7 @@ public:
     // The hand's selection is its selected tile.
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* seleccion) override {
         if (!seleccion) return E_POINTER;
-        VariantInit(seleccion);
+        ole::iniciarVariante(seleccion);
         if (!ctx_->conectado()) return CO_E_OBJNOTCONNECTED;
         if (nodo_.tablero || nodo_.item.tipo != Tipo::Mano) return S_FALSE;
         const auto item = vista::accesible::fichaEn(ctx_->estado(), ctx_->seleccion->seleccion());
@@ -327,7 +327,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* encontrado) override {
         if (!encontrado) return E_POINTER;
-        VariantInit(encontrado);
+        ole::iniciarVariante(encontrado);
         if (!ctx_->conectado()) return CO_E_OBJNOTCONNECTED;
         if (!dentro(caja(), x, y)) return S_FALSE;
         if (nodo_.tablero) {
@@ -356,7 +356,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE accNavigate(LONG direccion, VARIANT desde, VARIANT* destino) override {
         if (!destino) return E_POINTER;
-        VariantInit(destino);
+        ole::iniciarVariante(destino);
         if (!ctx_->conectado()) return CO_E_OBJNOTCONNECTED;
         ComPtr<IAccessible> otro;
         if (const HRESULT hr = delegado(desde, otro); FAILED(hr)) return hr;
@@ -444,9 +444,9 @@ private:
             if (id <= vista::accesible::CuantosFijos) {
                 item = Item{vista::accesible::Fijos[id - 1], 0};
             } else if (const auto h = hijas(ctx_->hwnd); id - vista::accesible::CuantosFijos <= static_cast<LONG>(h.size())) {
-                return AccessibleObjectFromWindow(h[static_cast<std::size_t>(id - PrimeraVentana)],
-                                                  static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                                  reinterpret_cast<void**>(d.poner()));
+                return ole::accesibleDeVentana(h[static_cast<std::size_t>(id - PrimeraVentana)],
+                                               static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                               reinterpret_cast<void**>(d.poner()));
             }
         } else if (nodo_.item.tipo == Tipo::Mano) {
             item = vista::accesible::fichaEn(e, static_cast<int>(id));
@@ -474,7 +474,7 @@ private:
                       Propio propio) {
         if (!salida) return E_POINTER;
         if constexpr (std::is_same_v<Salida, VARIANT>)
-            VariantInit(salida);
+            ole::iniciarVariante(salida);
         else
             *salida = nullptr;
         if (!ctx_->conectado()) return CO_E_OBJNOTCONNECTED;
@@ -726,10 +726,6 @@ AccesibleTablero::AccesibleTablero(HWND tablero, const Juego& juego, const vista
     ctx_->juego = &juego;
     ctx_->seleccion = &seleccion;
     ctx_->tieneFoco = std::move(tieneFoco);
-    // Without it the board has no parent and no siblings to show.
-    if (FAILED(CreateStdAccessibleObject(tablero, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(ctx_->estandar.poner()))))
-        ctx_->estandar.reset();
 }
 
 AccesibleTablero::~AccesibleTablero() {
@@ -738,11 +734,29 @@ AccesibleTablero::~AccesibleTablero() {
     ctx_->desconectar();
 }
 
+void AccesibleTablero::despertar() {
+    if (com_) return;
+    com_.emplace();
+    // Without it the board has no parent and no siblings to show.
+    if (FAILED(ole::accesibleEstandar(ctx_->hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                      reinterpret_cast<void**>(ctx_->estandar.poner()))))
+        ctx_->estandar.reset();
+}
+
 LRESULT AccesibleTablero::responder(WPARAM w, LPARAM l) {
     // The object id travels as a 32-bit value, sign- or zero-extended.
-    if (static_cast<LONG>(static_cast<DWORD>(l)) != OBJID_CLIENT) return 0;
+    const LONG objeto = static_cast<LONG>(static_cast<DWORD>(l));
+    if (objeto == uia::ObjetoRaiz) {
+        // A UI Automation client is here: the board is served to it through
+        // Active Accessibility, which it asks next.
+        despertar();
+        return 0;
+    }
+    if (objeto != OBJID_CLIENT) return 0;
+    despertar();
     const ComPtr<accesible::Objeto> tablero = ctx_->objetoTablero();
-    return LresultFromObject(__uuidof(IAccessible), w, reinterpret_cast<IUnknown*>(static_cast<IAccessible*>(tablero.get())));
+    return ole::lresultDeObjeto(__uuidof(IAccessible), w,
+                                reinterpret_cast<IUnknown*>(static_cast<IAccessible*>(tablero.get())));
 }
 
 const std::string& AccesibleTablero::ultimoAnuncio() const { return ctx_->observador.narrador().ultimo(); }
@@ -792,7 +806,7 @@ void AccesibleTablero::focoEntra() {
 }
 
 void AccesibleTablero::anunciar(const std::string& texto) {
-    if (avisar_) {
+    if (avisar_ && despierto()) {
         if (!proveedor_) {
             const Contexto* c = ctx_.get();
             // Disconnected in the destructor, before the context goes.

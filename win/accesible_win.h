@@ -38,9 +38,18 @@
 //   and, at every refresh, for each child window whose text is no name
 //   ("->", "0"):   acc.nombrar(hija, nombre);
 //
+// Nothing of COM runs until a screen reader asks: the first WM_GETOBJECT for
+// the board's client object (or UI Automation's first question,
+// uia::ObjetoRaiz) loads ole32, oleaut32 and oleacc (win/ole.h) and starts
+// COM on the window's thread. Until then the refreshes keep the narrator and
+// send the WinEvents, which is how a reader learns there is something to
+// ask for, and raise no UI Automation notification: a client that could
+// hear one has asked the window first.
+//
 // Everything runs on the window's thread. Destroy it before the game, the
 // selection and the window; objects a screen reader still holds then answer
-// as disconnected.
+// as disconnected, and COM ends on the thread after the last of ours is let
+// go.
 #pragma once
 
 #include <windows.h>
@@ -100,15 +109,17 @@ public:
     // tablero: the board's window; juego and seleccion (vista::Tablero's)
     // must outlive this. tieneFoco defaults to GetFocus() == tablero.
     // avisar raises the UI Automation notification; it defaults to the
-    // system's, and null leaves the notification out.
+    // system's, and null leaves the notification out. Loads nothing and
+    // starts no COM.
     AccesibleTablero(HWND tablero, const Juego& juego, const vista::Seleccion& seleccion,
-                     TieneFoco tieneFoco = {}, uia::Avisar avisar = uia::avisarDelSistema());
+                     TieneFoco tieneFoco = {}, uia::Avisar avisar = uia::avisarDelSistema);
     ~AccesibleTablero();
     AccesibleTablero(const AccesibleTablero&) = delete;
     AccesibleTablero& operator=(const AccesibleTablero&) = delete;
 
     // WM_GETOBJECT: the board's IAccessible for OBJID_CLIENT; 0 for any other
-    // object, which the window then leaves to DefWindowProc.
+    // object, which the window then leaves to DefWindowProc. OBJID_CLIENT and
+    // uia::ObjetoRaiz start COM first, when it has not been started.
     LRESULT responder(WPARAM w, LPARAM l);
 
     // After every change of position or of the selection: tells what changed
@@ -136,13 +147,17 @@ public:
 
     // The last announcement made, empty before the first.
     const std::string& ultimoAnuncio() const;
+    // Whether a screen reader has asked for the board, so that COM runs.
+    bool despierto() const { return com_.has_value(); }
 
 private:
+    void despertar();
     void enviar(DWORD evento, LONG id) const;
     void anunciar(const std::string& texto);
 
-    // COM first in, last out: every object is let go before it ends.
-    ComIniciado com_;
+    // COM, from the first question on; first in, last out: every object is
+    // let go before it ends.
+    std::optional<ComIniciado> com_;
     std::shared_ptr<accesible::Contexto> ctx_;
     uia::Avisar avisar_;
     ComPtr<uia::ProveedorVentana> proveedor_;

@@ -1,7 +1,9 @@
 // Owning wrappers for what COM hands out: an interface pointer, a BSTR, a
 // VARIANT, and the thread's COM initialisation. Each releases exactly once
 // what it owns, so no path through an accessibility call leaks a reference
-// or a string.
+// or a string. Strings, VARIANTs and COM itself go through win/ole.h, which
+// loads their libraries on first use: making an empty Bstr or Variante loads
+// nothing.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "win/ole.h"
 
 namespace quindor::win {
 
@@ -70,19 +74,19 @@ class Bstr {
 public:
     Bstr() = default;
     explicit Bstr(std::wstring_view texto)
-        : b_(SysAllocStringLen(texto.data(), static_cast<UINT>(texto.size()))) {}
+        : b_(ole::nuevoBstr(texto.data(), static_cast<UINT>(texto.size()))) {}
     Bstr(const Bstr&) = delete;
     Bstr& operator=(const Bstr&) = delete;
-    ~Bstr() { SysFreeString(b_); }
+    ~Bstr() { ole::liberarBstr(b_); }
 
     BSTR get() const { return b_; }
     BSTR* poner() {
-        SysFreeString(std::exchange(b_, nullptr));
+        ole::liberarBstr(std::exchange(b_, nullptr));
         return &b_;
     }
     // Hands the string over (an out parameter of ours).
     BSTR soltar() { return std::exchange(b_, nullptr); }
-    std::wstring texto() const { return b_ ? std::wstring(b_, SysStringLen(b_)) : std::wstring(); }
+    std::wstring texto() const { return b_ ? std::wstring(b_, ole::largoBstr(b_)) : std::wstring(); }
 
 private:
     BSTR b_ = nullptr;
@@ -91,16 +95,16 @@ private:
 // An owned VARIANT, cleared (its string or interface released) at the end.
 class Variante {
 public:
-    Variante() { VariantInit(&v_); }
+    Variante() { ole::iniciarVariante(&v_); }
     Variante(const Variante&) = delete;
     Variante& operator=(const Variante&) = delete;
-    ~Variante() { VariantClear(&v_); }
+    ~Variante() { ole::limpiarVariante(&v_); }
 
     VARIANT* get() { return &v_; }
     const VARIANT& operator*() const { return v_; }
     const VARIANT* operator->() const { return &v_; }
     VARIANT* poner() {
-        VariantClear(&v_);
+        ole::limpiarVariante(&v_);
         return &v_;
     }
 
@@ -110,14 +114,15 @@ private:
 
 // COM on this thread, single-threaded apartment, for the life of the guard.
 // A thread already initialised keeps its model (the count is still
-// balanced); one in the multithreaded apartment is left alone.
+// balanced); one in the multithreaded apartment is left alone, and so is a
+// system without ole32.
 class ComIniciado {
 public:
-    ComIniciado() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ComIniciado() : hr_(ole::iniciarCom()) {}
     ComIniciado(const ComIniciado&) = delete;
     ComIniciado& operator=(const ComIniciado&) = delete;
     ~ComIniciado() {
-        if (SUCCEEDED(hr_)) CoUninitialize();
+        if (SUCCEEDED(hr_)) ole::terminarCom();
     }
 
 private:

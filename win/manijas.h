@@ -22,6 +22,9 @@ struct BorrarDc {
 struct QuitarGancho {
     void operator()(HHOOK h) const noexcept { UnhookWindowsHookEx(h); }
 };
+struct LiberarModulo {
+    void operator()(HMODULE m) const noexcept { FreeLibrary(m); }
+};
 }  // namespace detalle
 
 template <class H, class Liberar>
@@ -33,6 +36,23 @@ using Mapa = Manija<HBITMAP, detalle::BorrarObjeto>;
 using Pincel = Manija<HBRUSH, detalle::BorrarObjeto>;
 using DcMemoria = Manija<HDC, detalle::BorrarDc>;
 using Gancho = Manija<HHOOK, detalle::QuitarGancho>;
+// A DLL loaded at run time, for what the game uses only now and then.
+using Modulo = Manija<HMODULE, detalle::LiberarModulo>;
+
+// A DLL from the system folder only: one of the same name beside the game is
+// never picked. Empty when the system has none.
+inline Modulo cargarDelSistema(const wchar_t* nombre) {
+    return Modulo(LoadLibraryExW(nombre, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+}
+
+// A function of a loaded module as a pointer of its own type (F), or null
+// when the module is empty or lacks it.
+template <class F>
+F funcionDe(const Modulo& modulo, const char* nombre) {
+    if (!modulo) return nullptr;
+    // GetProcAddress's generic pointer to the function's own type.
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(modulo.get(), nombre)));
+}
 
 // Selects an object into a device context for the life of the guard and puts
 // the previous one back, so a context is never destroyed holding ours.

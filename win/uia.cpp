@@ -3,6 +3,8 @@
 #include <new>
 #include <utility>
 
+#include "win/manijas.h"
+
 namespace quindor::win::uia {
 
 namespace {
@@ -20,8 +22,9 @@ constexpr HRESULT NoDisponible = static_cast<HRESULT>(0x80040201);
 using AnfitrionDeVentana = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
 using Desconectar = HRESULT(WINAPI*)(IRawElementProviderSimple*);
 
-// uiautomationcore, loaded once for the process and freed at its end; its
-// functions where it has them.
+// uiautomationcore, loaded once for the process the first time a
+// notification is raised and freed at its end; its functions where it has
+// them.
 class Nucleo {
 public:
     static const Nucleo& el() {
@@ -30,33 +33,29 @@ public:
     }
     Nucleo(const Nucleo&) = delete;
     Nucleo& operator=(const Nucleo&) = delete;
-    ~Nucleo() {
-        if (modulo_) FreeLibrary(modulo_);
-    }
+    ~Nucleo() = default;
 
     Avisar avisar = nullptr;
     AnfitrionDeVentana anfitrion = nullptr;
     Desconectar desconectar = nullptr;
 
 private:
-    Nucleo() : modulo_(LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-        if (!modulo_) return;
-        avisar = buscar<Avisar>("UiaRaiseNotificationEvent");
-        anfitrion = buscar<AnfitrionDeVentana>("UiaHostProviderFromHwnd");
-        desconectar = buscar<Desconectar>("UiaDisconnectProvider");
-    }
-    template <class F>
-    F buscar(const char* nombre) const {
-        // GetProcAddress's generic pointer to the function's own type.
-        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(modulo_, nombre)));
+    Nucleo() : modulo_(cargarDelSistema(L"uiautomationcore.dll")) {
+        avisar = funcionDe<Avisar>(modulo_, "UiaRaiseNotificationEvent");
+        anfitrion = funcionDe<AnfitrionDeVentana>(modulo_, "UiaHostProviderFromHwnd");
+        desconectar = funcionDe<Desconectar>(modulo_, "UiaDisconnectProvider");
     }
 
-    HMODULE modulo_;
+    Modulo modulo_;
 };
 
 }  // namespace
 
-Avisar avisarDelSistema() { return Nucleo::el().avisar; }
+HRESULT WINAPI avisarDelSistema(IRawElementProviderSimple* proveedor, int tipo, int proceso, BSTR texto,
+                                BSTR actividad) {
+    const Avisar f = Nucleo::el().avisar;
+    return f ? f(proveedor, tipo, proceso, texto, actividad) : E_NOTIMPL;
+}
 
 ProveedorVentana::ProveedorVentana(HWND ventana, std::function<std::wstring()> nombre)
     : ventana_(ventana), nombre_(std::move(nombre)) {}
@@ -106,7 +105,7 @@ HRESULT ProveedorVentana::GetPatternProvider(PATTERNID, IUnknown** proveedor) {
 
 HRESULT ProveedorVentana::GetPropertyValue(PROPERTYID propiedad, VARIANT* valor) {
     if (!valor) return E_POINTER;
-    VariantInit(valor);  // VT_EMPTY: the host provider answers the rest
+    ole::iniciarVariante(valor);  // VT_EMPTY: the host provider answers the rest
     if (!ventana_) return NoDisponible;
     if (propiedad == PropiedadNombre) {
         Bstr nombre(nombre_());

@@ -28,8 +28,16 @@ inline constexpr int TipoAccionCompletada = 2;
 // NotificationProcessing_All: spoken after what is being spoken, none dropped.
 inline constexpr int ProcesarTodos = 2;
 
-// The system's UiaRaiseNotificationEvent, or null where it has none.
-Avisar avisarDelSistema();
+// Raises the notification through the system's UiaRaiseNotificationEvent,
+// looked up (uiautomationcore loaded) on the first call rather than at
+// start-up; E_NOTIMPL where the system has none.
+HRESULT WINAPI avisarDelSistema(IRawElementProviderSimple* proveedor, int tipo, int proceso, BSTR texto,
+                                BSTR actividad);
+
+// UiaRootObjectId: the object UI Automation asks a window for with
+// WM_GETOBJECT before anything else (uiautomationcoreapi.h, which MinGW-w64's
+// C++ cannot include).
+inline constexpr LONG ObjetoRaiz = -25;
 
 // A provider that stands for a window in UI Automation only as far as a
 // notification needs: the window's own host provider underneath, and the

@@ -35,6 +35,8 @@ constexpr wchar_t ClaseTablero[] = L"QuindorTablero";
 // A fixed frame with a minimise box and a close box, no maximise box.
 constexpr DWORD Estilo = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD EstiloExt = 0;
+// Posted when the window is first shown: its icons are set then.
+constexpr UINT MensajeIconos = WM_APP + 1;
 
 int CALLBACK hayCara(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM hallada) {
     *reinterpret_cast<bool*>(hallada) = true;
@@ -288,11 +290,22 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
 
-    iconoGrande_ = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXICON, dpi) / 32.0));
-    iconoChico_ = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXSMICON, dpi) / 32.0));
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconoGrande_.get()));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(iconoChico_.get()));
+    // Before the window is first shown the class's icon, the same picture
+    // from the resource, stands in: setting a window's icons costs Wine
+    // several milliseconds of converting them for X, which the start-up does
+    // not wait for (WM_SHOWWINDOW).
+    if (IsWindowVisible(hwnd_)) ponerIconos();
     InvalidateRect(tablero_, nullptr, FALSE);
+}
+
+void VentanaPrincipal::ponerIconos() {
+    Icono grande = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXICON, dpi_) / 32.0));
+    Icono chico = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXSMICON, dpi_) / 32.0));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(grande.get()));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(chico.get()));
+    // The earlier ones are destroyed only now that the window has let go.
+    iconoGrande_ = std::move(grande);
+    iconoChico_ = std::move(chico);
 }
 
 HCURSOR VentanaPrincipal::cursor(const vista::Icono& icono) {
@@ -637,6 +650,13 @@ LRESULT VentanaPrincipal::principal(UINT m, WPARAM w, LPARAM l) {
         if (PantallaWin::atenderTimer1(hwnd_, w) && conectada()) mando_->relevo();
         return 0;
     case WM_DPICHANGED: disponer(HIWORD(w), reinterpret_cast<const RECT*>(l)); return 0;
+    case WM_SHOWWINDOW:
+        // Posted, so that the icons are set once the window is on screen.
+        if (w && !iconoGrande_) PostMessageW(hwnd_, MensajeIconos, 0, 0);
+        return DefWindowProcW(hwnd_, m, w, l);
+    case MensajeIconos:
+        if (!iconoGrande_) ponerIconos();
+        return 0;
     case WM_ACTIVATE:
         if (LOWORD(w) == WA_INACTIVE) {
             const HWND f = GetFocus();

@@ -122,6 +122,8 @@ private:
     // sugerido is the rectangle WM_DPICHANGED proposes.
     void disponer(UINT dpi, const RECT* sugerido);
     HFONT fuente(const vista::ventanas::Letra& letra);
+    // The title bar's icons drawn for dpi_, set on the window.
+    void ponerIconos();
     void ponerCursor();
     bool conectada() const { return juego_ && mando_ && pantalla_ && capa_; }
 
@@ -169,7 +171,7 @@ private:
     std::vector<std::pair<vista::ventanas::Letra, Fuente>> fuentes_;
     std::array<IconoPropio, 29> fichas_;  // 1..28
     IconoPropio aceptar_, rechazar_;
-    IconoPropio iconoGrande_, iconoChico_;
+    IconoPropio iconoGrande_, iconoChico_;  // none until the window is first shown
     Pincel tapete_;
 };
 

@@ -1,10 +1,14 @@
 // The floor for quindor.exe's start-up figures under Wine
-// (bench/arranque_win.sh): the least a Win32 program does to put a window
-// like the game's on screen. A captioned window whose client area is 623 x 308
-// under a menu bar of two menus, centred on the work area and shown. No
-// controls, no painting of its own, no manifest, no resources: whatever the
-// game costs beyond this is the game's.
+// (bench/arranque_win.sh): the least a program with Windows' own controls
+// does to put a window like the game's on screen. The game's manifest (common
+// controls version 6, per-monitor DPI awareness), the common controls
+// registered through InitCommonControlsEx as the game does, and a captioned
+// window whose client area is 623 x 308 under a menu bar of two menus,
+// centred on the work area and shown. No controls of its own, no painting, no
+// icon: whatever the game costs beyond this is the game's.
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace {
 
@@ -36,6 +40,9 @@ HMENU barra() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR, int mostrar) {
+    INITCOMMONCONTROLSEX cc{sizeof(cc), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&cc);
+
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = procedimiento;

@@ -6,6 +6,7 @@
 // files there instead of testing (convert x.pam x.png to look at them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "vista/trazo/ico.h"
 #include "vista/trazo/iconos.h"
 #include "vista/trazo/lienzo.h"
+#include "vista/trazo/png.h"
 #include "vista/trazo/trazado.h"
 
 namespace {
@@ -405,9 +407,13 @@ std::uint32_t le32(const std::vector<std::uint8_t>& d, std::size_t i) {
     return le16(d, i) | (le16(d, i + 2) << 16);
 }
 
+// Every size the game ships: the directory, then at each entry's offset a
+// bitmap below 256 px and, for 256 px, the PNG writer's own file of that
+// picture, whole.
 TEST(Ico, CabeceraYDirectorio) {
     const std::vector<Imagen> imagenes = imagenesIco();
     ASSERT_EQ(imagenes.size(), TamanosIco.size());
+    ASSERT_EQ(TamanosIco.back(), 256);
     const std::vector<std::uint8_t> d = codificarIco(imagenes);
     EXPECT_EQ(le16(d, 0), 0u);
     EXPECT_EQ(le16(d, 2), 1u);
@@ -418,7 +424,9 @@ TEST(Ico, CabeceraYDirectorio) {
         ASSERT_EQ(imagenes[i].ancho, lado);
         const std::size_t e = 6 + 16 * i;
         const std::size_t mascara = static_cast<std::size_t>((lado + 31) / 32 * 4 * lado);
-        const std::size_t bytes = 40 + static_cast<std::size_t>(lado * lado * 4) + mascara;
+        const std::vector<std::uint8_t> comoPng = lado == 256 ? png(imagenes[i]) : std::vector<std::uint8_t>{};
+        const std::size_t bytes =
+            lado == 256 ? comoPng.size() : 40 + static_cast<std::size_t>(lado * lado * 4) + mascara;
         EXPECT_EQ(d.at(e), lado == 256 ? 0 : lado) << lado;
         EXPECT_EQ(d.at(e + 1), lado == 256 ? 0 : lado) << lado;
         EXPECT_EQ(d.at(e + 2), 0) << lado;
@@ -427,6 +435,17 @@ TEST(Ico, CabeceraYDirectorio) {
         EXPECT_EQ(le16(d, e + 6), 32u) << lado;
         EXPECT_EQ(le32(d, e + 8), bytes) << lado;
         EXPECT_EQ(le32(d, e + 12), siguiente) << lado;
+        if (lado == 256) {
+            // The PNG signature where the entry points, and the whole file.
+            ASSERT_LE(siguiente + bytes, d.size());
+            const std::vector<std::uint8_t> firma{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+            EXPECT_TRUE(std::equal(firma.begin(), firma.end(), d.begin() + static_cast<long>(siguiente)));
+            EXPECT_TRUE(std::equal(comoPng.begin(), comoPng.end(), d.begin() + static_cast<long>(siguiente)));
+            // A fraction of the bitmap it replaces.
+            EXPECT_LT(bytes, (40 + static_cast<std::size_t>(lado * lado * 4) + mascara) / 4);
+            siguiente += bytes;
+            continue;
+        }
         // BITMAPINFOHEADER at the entry's offset.
         EXPECT_EQ(le32(d, siguiente), 40u) << lado;
         EXPECT_EQ(le32(d, siguiente + 4), static_cast<std::uint32_t>(lado)) << lado;

@@ -125,6 +125,11 @@ protected:
         gancho = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, alEvento, GetCurrentProcessId(), 0,
                                  WINEVENT_OUTOFCONTEXT);
         ASSERT_NE(gancho, nullptr);
+        // A screen reader running when the game starts asks for the board
+        // before its first refresh.
+        if (conLector) {
+            ASSERT_TRUE(raiz());
+        }
         // The window's first refresh.
         acc->posicionCambio();
         bombear();
@@ -271,6 +276,7 @@ protected:
     }
 
     ComIniciado com;
+    bool conLector = true;
     prueba::Mesa m;
     FrenteMudo frente;
     // The one refresh after every command, as the main window's.
@@ -638,6 +644,62 @@ TEST_F(AccesibleWin, LasVentanasHijasTomanElNombreQueLesDaElTablero) {
     DestroyWindow(flecha);
     DestroyWindow(total);
 }
+
+// A board no screen reader has asked for yet: the game's own start. The
+// parameter is the first question, as WM_GETOBJECT's object id.
+class AccesibleWinSinLector : public AccesibleWin, public ::testing::WithParamInterface<LONG> {
+protected:
+    AccesibleWinSinLector() { conLector = false; }
+};
+
+// Until a reader asks, COM is not started and no UI Automation notification
+// is raised, while the WinEvents go out as ever (they are how a reader learns
+// there is something to ask for). Its first question, as an Active
+// Accessibility client or as UI Automation, starts COM; what was said before
+// is readable then and not said again, and what is said after is notified.
+TEST_P(AccesibleWinSinLector, ComEmpiezaConLaPrimeraPregunta) {
+    EXPECT_FALSE(acc->despierto());
+    // The new hand was told at the first refresh, to nobody through UIA.
+    EXPECT_FALSE(acc->ultimoAnuncio().empty());
+    EXPECT_TRUE(avisos.empty());
+    // The system's objects wake nothing.
+    EXPECT_EQ(acc->responder(0, static_cast<LPARAM>(OBJID_WINDOW)), 0);
+    EXPECT_FALSE(acc->despierto());
+
+    m.ponerManoCom({{4, 5}, {5, 6}, {3, 3}});
+    prueba::turnoCom(m.juego);
+    mando.refrescar();
+    const std::wstring antes = L"La computadora puso 4-5 a la derecha. La computadora tiene 2 fichas";
+    EXPECT_EQ(ancho(acc->ultimoAnuncio()), antes);
+    const auto ev = tomarEventos();
+    EXPECT_NE(std::find(ev.begin(), ev.end(), Evento{EVENT_SYSTEM_ALERT, OBJID_CLIENT, 6}), ev.end());
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_FALSE(acc->despierto());
+
+    if (GetParam() != OBJID_CLIENT) {
+        // Left to the system, whose proxy asks for the client object next.
+        EXPECT_EQ(acc->responder(0, static_cast<LPARAM>(GetParam())), 0);
+        EXPECT_TRUE(acc->despierto());
+    }
+    const ComPtr<IAccessible> t = raiz();
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(acc->despierto());
+    EXPECT_EQ(nombre(t.get(), 6), antes);
+    EXPECT_TRUE(avisos.empty());
+
+    // The computer's next tile: notified.
+    prueba::turnoCom(m.juego);
+    mando.refrescar();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].texto, antes);
+    EXPECT_EQ(avisos[0].texto, ancho(acc->ultimoAnuncio()));
+    EXPECT_EQ(avisos[0].nombre, L"Tablero");
+}
+
+INSTANTIATE_TEST_SUITE_P(PrimeraPregunta, AccesibleWinSinLector, ::testing::Values(OBJID_CLIENT, uia::ObjetoRaiz),
+                         [](const ::testing::TestParamInfo<LONG>& i) {
+                             return i.param == OBJID_CLIENT ? std::string("Cliente") : std::string("Automatizacion");
+                         });
 
 TEST_F(AccesibleWin, ObjetosRetenidosQuedanDesconectados) {
     ComPtr<IAccessible> t = raiz();

@@ -300,4 +300,25 @@ TEST_F(VentanaWin, ANewDpiLaysEverythingOutAgain) {
     }
 }
 
+// The title bar's icons are the window's own only once it is first shown
+// (until then the class's, from the resource, stands in, and the start-up
+// does not wait for them), at the sizes of its DPI, and drawn anew for a new
+// DPI while shown.
+TEST_F(VentanaWin, TheIconsComeWhenTheWindowIsShownAtItsDpi) {
+    abrir();
+    const HWND w = v->hwnd();
+    const auto icono = [w](WPARAM cual) { return reinterpret_cast<HICON>(SendMessageW(w, WM_GETICON, cual, 0)); };
+    EXPECT_EQ(icono(ICON_BIG), nullptr);
+    EXPECT_EQ(icono(ICON_SMALL), nullptr);
+    ShowWindow(w, SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(esperar([&] { return icono(ICON_BIG) != nullptr; }));
+    EXPECT_EQ(ladoDelPuntero(icono(ICON_BIG)), GetSystemMetricsForDpi(SM_CXICON, v->dpi()));
+    EXPECT_EQ(ladoDelPuntero(icono(ICON_SMALL)), GetSystemMetricsForDpi(SM_CXSMICON, v->dpi()));
+    RECT sugerido{0, 0, 10, 10};
+    SendMessageW(w, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&sugerido));
+    EXPECT_EQ(ladoDelPuntero(icono(ICON_BIG)), GetSystemMetricsForDpi(SM_CXICON, 192));
+    EXPECT_EQ(ladoDelPuntero(icono(ICON_SMALL)), GetSystemMetricsForDpi(SM_CXSMICON, 192));
+    ShowWindow(w, SW_HIDE);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "vista/trazo/iconos.h"
+#include "vista/trazo/png.h"
 
 namespace quindor::vista::trazo {
 namespace {
@@ -22,10 +23,13 @@ void u32(std::vector<std::uint8_t>& s, std::uint32_t v) {
 // Bytes of one row of the AND mask: one bit a pixel, padded to 4 bytes.
 std::size_t filaMascara(int lado) { return static_cast<std::size_t>((lado + 31) / 32 * 4); }
 
-std::size_t bytesImagen(int lado) {
+std::size_t bytesMapa(int lado) {
     const auto n = static_cast<std::size_t>(lado);
     return 40 + n * n * 4 + filaMascara(lado) * n;
 }
+
+// The largest size Windows takes an icon's picture at; stored as PNG.
+constexpr int LadoPng = 256;
 
 // One channel of a premultiplied pixel back to straight alpha.
 std::uint8_t directo(std::uint32_t px, int corrimiento) {
@@ -50,6 +54,12 @@ std::vector<std::uint8_t> codificarIco(const std::vector<Imagen>& imagenes) {
         if (im.ancho != im.alto || im.ancho < 1 || im.ancho > 256 ||
             im.px.size() != static_cast<std::size_t>(im.ancho) * static_cast<std::size_t>(im.alto))
             throw std::invalid_argument("codificarIco: square pictures of 1..256 px");
+    // The PNG pictures are made first: the directory gives their sizes.
+    std::vector<std::vector<std::uint8_t>> pngs(imagenes.size());
+    for (std::size_t i = 0; i < imagenes.size(); ++i)
+        if (imagenes[i].ancho == LadoPng) pngs[i] = png(imagenes[i]);
+    const auto bytes = [&](std::size_t i) { return pngs[i].empty() ? bytesMapa(imagenes[i].ancho) : pngs[i].size(); };
+
     std::vector<std::uint8_t> s;
     // ICONDIR: reserved, type 1 (icon), count.
     u16(s, 0);
@@ -57,18 +67,24 @@ std::vector<std::uint8_t> codificarIco(const std::vector<Imagen>& imagenes) {
     u16(s, static_cast<unsigned>(imagenes.size()));
     // One ICONDIRENTRY each; 256 is written as 0.
     std::size_t desplazamiento = 6 + 16 * imagenes.size();
-    for (const Imagen& im : imagenes) {
+    for (std::size_t i = 0; i < imagenes.size(); ++i) {
+        const Imagen& im = imagenes[i];
         s.push_back(static_cast<std::uint8_t>(im.ancho & 0xFF));
         s.push_back(static_cast<std::uint8_t>(im.alto & 0xFF));
         s.push_back(0);  // no palette
         s.push_back(0);  // reserved
         u16(s, 1);       // colour planes
         u16(s, 32);      // bits per pixel
-        u32(s, static_cast<std::uint32_t>(bytesImagen(im.ancho)));
+        u32(s, static_cast<std::uint32_t>(bytes(i)));
         u32(s, static_cast<std::uint32_t>(desplazamiento));
-        desplazamiento += bytesImagen(im.ancho);
+        desplazamiento += bytes(i);
     }
-    for (const Imagen& im : imagenes) {
+    for (std::size_t i = 0; i < imagenes.size(); ++i) {
+        if (!pngs[i].empty()) {
+            s.insert(s.end(), pngs[i].begin(), pngs[i].end());
+            continue;
+        }
+        const Imagen& im = imagenes[i];
         const int lado = im.ancho;
         // BITMAPINFOHEADER; the height counts the colour rows and the mask's.
         u32(s, 40);
@@ -77,7 +93,7 @@ std::vector<std::uint8_t> codificarIco(const std::vector<Imagen>& imagenes) {
         u16(s, 1);
         u16(s, 32);
         u32(s, 0);  // BI_RGB
-        u32(s, static_cast<std::uint32_t>(bytesImagen(lado) - 40));
+        u32(s, static_cast<std::uint32_t>(bytesMapa(lado) - 40));
         u32(s, 0);
         u32(s, 0);
         u32(s, 0);

@@ -54,6 +54,9 @@ struct Contexto : std::enable_shared_from_this<Contexto> {
     const Juego* juego = nullptr;
     const vista::Seleccion* seleccion = nullptr;
     AccesibleTablero::TieneFoco tieneFoco;
+    // Starts COM and the accessibility libraries on a screen reader's first
+    // question, wherever it comes (the board or a renamed child window).
+    std::function<void()> despertar;
     // What the events last told, and what changed since (the board layer's).
     vista::accesible::Observador observador;
 
@@ -538,7 +541,7 @@ class Renombrado final : public IAccessible, public IOleWindow {
 public:
     static ComPtr<IAccessible> crear(HWND hwnd, LONG objeto, std::shared_ptr<const std::wstring> nombre) {
         ComPtr<IAccessible> propio;
-        if (FAILED(CreateStdAccessibleObject(hwnd, objeto, __uuidof(IAccessible),
+        if (FAILED(ole::accesibleEstandar(hwnd, objeto, __uuidof(IAccessible),
                                              reinterpret_cast<void**>(propio.poner()))))
             return {};
         auto* r = new (std::nothrow) Renombrado(hwnd, std::move(propio), std::move(nombre));
@@ -654,9 +657,11 @@ LRESULT CALLBACK alHija(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR 
         // The object id travels as a 32-bit value, sign- or zero-extended.
         const auto objeto = static_cast<LONG>(static_cast<DWORD>(l));
         const auto it = ctx->nombradas.find(h);
-        if ((objeto == OBJID_CLIENT || objeto == OBJID_WINDOW) && it != ctx->nombradas.end())
+        if ((objeto == OBJID_CLIENT || objeto == OBJID_WINDOW) && it != ctx->nombradas.end()) {
+            if (ctx->despertar) ctx->despertar();
             if (const ComPtr<IAccessible> r = Renombrado::crear(h, objeto, it->second))
-                return LresultFromObject(__uuidof(IAccessible), w, r.get());
+                return ole::lresultDeObjeto(__uuidof(IAccessible), w, r.get());
+        }
     } else if (m == WM_NCDESTROY) {
         ctx->nombradas.erase(h);
         RemoveWindowSubclass(h, alHija, IdSubclase);
@@ -684,6 +689,7 @@ ComPtr<Objeto> Contexto::objetoTablero() {
 }
 
 void Contexto::desconectar() {
+    despertar = nullptr;  // its board is going
     juego = nullptr;
     seleccion = nullptr;
     tieneFoco = nullptr;
@@ -726,6 +732,7 @@ AccesibleTablero::AccesibleTablero(HWND tablero, const Juego& juego, const vista
     ctx_->juego = &juego;
     ctx_->seleccion = &seleccion;
     ctx_->tieneFoco = std::move(tieneFoco);
+    ctx_->despertar = [this] { despertar(); };
 }
 
 AccesibleTablero::~AccesibleTablero() {

@@ -299,8 +299,8 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
 }
 
 void VentanaPrincipal::ponerIconos() {
-    Icono grande = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXICON, dpi_) / 32.0));
-    Icono chico = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXSMICON, dpi_) / 32.0));
+    IconoPropio grande = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXICON, dpi_) / 32.0));
+    IconoPropio chico = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXSMICON, dpi_) / 32.0));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(grande.get()));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(chico.get()));
     // The earlier ones are destroyed only now that the window has let go.

@@ -100,10 +100,11 @@ void registrarClases() {
     c.hInstance = GetModuleHandleW(nullptr);
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     c.lpfnWndProc = DefWindowProcW;
+    // No class icon: the window's own, drawn for its DPI, are set once it
+    // is shown (ponerIconos); loading one from the resource first would cost
+    // the start-up for an icon nobody sees.
     c.lpszClassName = ClasePrincipal;
-    c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
     RegisterClassExW(&c);
-    c.hIcon = nullptr;
     c.lpszClassName = ClaseTablero;
     // Painted whole from the layer's picture: no background erase, no class brush.
     RegisterClassExW(&c);
@@ -290,10 +291,9 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
 
-    // Before the window is first shown the class's icon, the same picture
-    // from the resource, stands in: setting a window's icons costs Wine
-    // several milliseconds of converting them for X, which the start-up does
-    // not wait for (WM_SHOWWINDOW).
+    // Not before the window is first shown: setting a window's icons costs
+    // Wine several milliseconds of converting them for X, which the start-up
+    // does not wait for (WM_SHOWWINDOW).
     if (IsWindowVisible(hwnd_)) ponerIconos();
     InvalidateRect(tablero_, nullptr, FALSE);
 }

@@ -300,10 +300,9 @@ TEST_F(VentanaWin, ANewDpiLaysEverythingOutAgain) {
     }
 }
 
-// The title bar's icons are the window's own only once it is first shown
-// (until then the class's, from the resource, stands in, and the start-up
-// does not wait for them), at the sizes of its DPI, and drawn anew for a new
-// DPI while shown.
+// The title bar's icons come once the window is first shown (the start-up
+// does not wait for them), at the sizes of its DPI, and are drawn anew for a
+// new DPI while shown.
 TEST_F(VentanaWin, TheIconsComeWhenTheWindowIsShownAtItsDpi) {
     abrir();
     const HWND w = v->hwnd();

@@ -81,7 +81,8 @@ TEST(Ventanas, FramesFaceAndDefaultButton) {
 TEST(Ventanas, AboutCreditsBreakOnNewlinesInBothLanguages) {
     // The English credits are joined by bare carriage returns in the text table.
     for (const bool ingles : {false, true}) {
-        const std::string& t = control(acerca(ingles), "Label2").texto;
+        const Ventana v = acerca(ingles);
+        const std::string& t = control(v, "Label2").texto;
         EXPECT_EQ(t.find('\r'), std::string::npos);
         EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2);
     }

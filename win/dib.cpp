@@ -4,10 +4,7 @@
 
 namespace quindor::win {
 
-MapaDib::MapaDib(const vista::Imagen& imagen) {
-    const auto n = static_cast<std::size_t>(imagen.ancho) * static_cast<std::size_t>(imagen.alto);
-    if (imagen.ancho <= 0 || imagen.alto <= 0 || imagen.px.size() != n) return;
-
+BITMAPINFO infoDe(const vista::Imagen& imagen) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
     bi.bmiHeader.biWidth = imagen.ancho;
@@ -15,6 +12,14 @@ MapaDib::MapaDib(const vista::Imagen& imagen) {
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
+    return bi;
+}
+
+MapaDib::MapaDib(const vista::Imagen& imagen) {
+    const auto n = static_cast<std::size_t>(imagen.ancho) * static_cast<std::size_t>(imagen.alto);
+    if (imagen.ancho <= 0 || imagen.alto <= 0 || imagen.px.size() != n) return;
+
+    BITMAPINFO bi = infoDe(imagen);
     void* bits = nullptr;
     Mapa mapa(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!mapa || !bits) return;

@@ -9,6 +9,10 @@
 
 namespace quindor::win {
 
+// The header of a top-down 32-bit DIB holding imagen's pixels as they are:
+// 0xAARRGGBB is the DIB's own B, G, R, A byte order.
+BITMAPINFO infoDe(const vista::Imagen& imagen);
+
 class MapaDib {
 public:
     MapaDib() = default;

@@ -403,14 +403,8 @@ void VentanaPrincipal::pintarEn(HDC dc) {
     const std::vector<vista::Marco> marcos =
         GetFocus() == tablero_ ? capa_->seleccion().marcos() : std::vector<vista::Marco>{};
     const vista::Imagen im = vista::componerTablero(juego_->estado(), marcos, dpi_ / 96.0);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = im.ancho;
-    bi.bmiHeader.biHeight = -im.alto;  // negative: rows top to bottom, as in Imagen
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    // Opaque, so a plain copy: 0xAARRGGBB is the DIB's own B, G, R byte order.
+    const BITMAPINFO bi = infoDe(im);
+    // Opaque, so a plain copy.
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(im.ancho), static_cast<DWORD>(im.alto), 0, 0, 0,
                       static_cast<UINT>(im.alto), im.px.data(), &bi, DIB_RGB_COLORS);
 }

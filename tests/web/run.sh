@@ -87,7 +87,7 @@ fi
 
 fallos=0
 # The scenarios, two files at a time.
-node --test --test-reporter=spec --test-concurrency=2 ./*.test.js || fallos=1
+node --test --test-reporter=tap --test-concurrency=2 ./*.test.js || fallos=1
 
 if [ -n "$pixeles" ]; then
     echo "== board pixels: Qt and the browser"

@@ -16,7 +16,7 @@ using namespace quindor::vista::accesible;
 namespace {
 
 // The computer opened 6-6; ends 1 (left) and 4 (right); hand 2-4, 0-0, 1-4.
-struct Banco : ::testing::Test {
+struct Modelo : ::testing::Test {
     prueba::Mesa m;
     vista::Mando mando{m.juego, [] {}};
     prueba_vista::FrenteFalso frente;
@@ -34,7 +34,7 @@ struct Banco : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Banco, ItemsAreNamedInTheGamesLanguage) {
+TEST_F(Modelo, ItemsAreNamedInTheGamesLanguage) {
     struct Caso {
         Item item;
         const char *es, *en, *descEs;
@@ -63,7 +63,7 @@ TEST_F(Banco, ItemsAreNamedInTheGamesLanguage) {
     EXPECT_EQ(caja(e(), ficha(0, 0)), (vista::Rect{leftMano(2), topMano(2), 40, 20}));
 }
 
-TEST_F(Banco, TheFocusIsTheSelectedTileOrThePickedEnd) {
+TEST_F(Modelo, TheFocusIsTheSelectedTileOrThePickedEnd) {
     EXPECT_EQ(foco(m.juego, t.seleccion()), ficha(2, 4));
     t.tecla(vista::Tecla::Fin);  // shows the selection
     t.tecla(vista::Tecla::Fin);
@@ -80,7 +80,7 @@ TEST_F(Banco, TheFocusIsTheSelectedTileOrThePickedEnd) {
     EXPECT_EQ(fichaEn(e(), 3), std::nullopt);
 }
 
-TEST_F(Banco, TheNarratorTellsWhatIsNewOnce) {
+TEST_F(Modelo, TheNarratorTellsWhatIsNewOnce) {
     Narrador n;
     EXPECT_EQ(n.nuevo(m.juego), "Mano nueva. La computadora abrió con 6-6");
     EXPECT_EQ(n.nuevo(m.juego), "");
@@ -90,7 +90,7 @@ TEST_F(Banco, TheNarratorTellsWhatIsNewOnce) {
     EXPECT_EQ(n.nuevo(m.juego), "La computadora puso 4-5 a la derecha. La computadora tiene 1 ficha");
 }
 
-TEST_F(Banco, TheObserverTellsWhatChangedSinceTheLastLook) {
+TEST_F(Modelo, TheObserverTellsWhatChangedSinceTheLastLook) {
     Observador o;
     const Cambios primera = o.mirar(m.juego, t.seleccion());
     EXPECT_EQ(primera.nuevas, (std::vector<int>{indiceCanonico(0, 0), indiceCanonico(1, 4), indiceCanonico(2, 4)}));

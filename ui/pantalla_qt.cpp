@@ -32,12 +32,7 @@ void PantallaQt::mostrarResultado(bool gano, std::string_view marcador) {
     quindor::mostrarResultado(&ventana_, gano, qs(marcador), ventana_.windowTitle(), ventana_.ingles());
 }
 
-void PantallaQt::cursorEspera(bool espera) {
-    if (espera)
-        ventana_.setCursor(Qt::WaitCursor);
-    else
-        ventana_.unsetCursor();
-}
+void PantallaQt::cursorEspera(bool espera) { ventana_.espera(espera); }
 
 void PantallaQt::iniciarTimer1() { ventana_.iniciarTimer1(); }
 

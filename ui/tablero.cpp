@@ -10,7 +10,7 @@
 #include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 #include "vista/composicion.h"
-#include "vista/trazo/iconos.h"
+#include "vista/cursor.h"
 
 namespace quindor {
 
@@ -25,7 +25,7 @@ Tablero::Tablero(const Juego& juego, vista::Mando& mando, QWidget* padre)
     : QWidget(padre),
       juego_(juego),
       vista_(juego, mando, *this),
-      teclado_(std::make_unique<Teclado>(vista_.seleccion(), *this)) {
+      teclado_(std::make_unique<Teclado>(vista_, *this)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,17 +61,25 @@ void Tablero::mouseReleaseEvent(QMouseEvent* ev) { vista_.soltar(punto(ev), ev->
 bool Tablero::cubierto(vista::Punto p) const { return childAt(QPoint(p.x, p.y)) != nullptr; }
 
 void Tablero::puntero(const vista::Icono& icono) {
-    const qreal dpr = devicePixelRatioF();
-    vista::Imagen im;
-    switch (icono.puntero) {
-    case vista::Puntero::Normal: unsetCursor(); return;
-    case vista::Puntero::Ficha: im = vista::trazo::ficPicIndice(icono.ficha, dpr); break;
-    case vista::Puntero::Aceptar: im = vista::trazo::aceptar(dpr); break;
-    case vista::Puntero::Rechazar: im = vista::trazo::rechazar(dpr); break;
+    icono_ = icono;
+    ponerCursor();
+}
+
+void Tablero::espera(bool espera) {
+    espera_ = espera;
+    ponerCursor();
+}
+
+void Tablero::ponerCursor() {
+    const vista::Cursor c = vista::cursorDe(icono_, espera_);
+    switch (c.forma) {
+    case vista::FormaCursor::Flecha: unsetCursor(); return;
+    case vista::FormaCursor::Espera: setCursor(Qt::WaitCursor); return;
+    case vista::FormaCursor::Icono: break;
     }
     // The hot spot in logical pixels, as the pixmap's size is.
-    const vista::Punto c = vista::puntoCaliente(icono.puntero);
-    setCursor(QCursor(arte::pixmap(im, dpr), c.x, c.y));
+    const qreal dpr = devicePixelRatioF();
+    setCursor(QCursor(arte::pixmap(vista::imagenDe(c, dpr), dpr), c.punta.x, c.punta.y));
 }
 
 void Tablero::repintar() { update(); }

@@ -45,6 +45,9 @@ public:
     const Juego& juego() const { return juego_; }
     // The position changed: the selection and the screen reader follow.
     void posicionCambio();
+    // While the computer is to move the board shows the hourglass, unless a
+    // drag's icon is up (vista/cursor.h).
+    void espera(bool espera);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -64,7 +67,11 @@ private:
     void pitido() override;
     bool pulsarFlecha(int flecha) override;
 
+    void ponerCursor();
+
     const Juego& juego_;
+    vista::Icono icono_;
+    bool espera_ = false;
     vista::Tablero vista_;
     // Declared after vista_, whose selection it drives, so it goes first.
     std::unique_ptr<Teclado> teclado_;

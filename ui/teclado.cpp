@@ -29,7 +29,7 @@ std::optional<vista::Tecla> teclaDe(int k) {
 }
 }  // namespace
 
-Teclado::Teclado(vista::Seleccion& seleccion, Tablero& tablero) : sel_(seleccion), tablero_(tablero) {
+Teclado::Teclado(vista::Tablero& vista, Tablero& tablero) : vista_(vista), tablero_(tablero) {
     tablero_.setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -46,7 +46,7 @@ void Teclado::enlazar(QPushButton* boton, QPushButton* flechaDerecha, QPushButto
 bool Teclado::tecla(QKeyEvent* ev) {
     if (!sinModificadores(ev)) return false;
     const auto t = teclaDe(ev->key());
-    return t && sel_.tecla(*t);
+    return t && vista_.tecla(*t);
 }
 
 bool Teclado::pulsarFlecha(int i) {
@@ -58,23 +58,16 @@ bool Teclado::pulsarFlecha(int i) {
 
 bool Teclado::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::MouseButtonPress) {
-        sel_.ocultar();
+        vista_.presionEnBoton();
     } else if (ev->type() == QEvent::KeyPress) {
         auto* tk = static_cast<QKeyEvent*>(ev);
         auto* b = qobject_cast<QPushButton*>(obj);
-        if (b && sinModificadores(tk)) {
-            switch (tk->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                b->click();
-                return true;
-            case Qt::Key_PageUp:
-                sel_.pulsarFlecha(0);
-                return true;
-            case Qt::Key_PageDown:
-                sel_.pulsarFlecha(1);
-                return true;
-            default: break;
+        const auto t = teclaDe(tk->key());
+        if (b && t && sinModificadores(tk)) {
+            switch (vista_.teclaEnBoton(*t)) {
+            case vista::Tablero::TeclaBoton::Pulsar: b->click(); return true;
+            case vista::Tablero::TeclaBoton::DelTablero: vista_.tecla(*t); return true;
+            case vista::Tablero::TeclaBoton::Propia: break;
             }
         }
     }

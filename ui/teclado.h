@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/linea.h"
-#include "vista/seleccion.h"
+#include "vista/tablero.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -22,8 +22,8 @@ class Tablero;
 class Teclado : public QObject {
     Q_OBJECT
 public:
-    // The selection and the board must outlive this; the board owns it.
-    Teclado(vista::Seleccion& seleccion, Tablero& tablero);
+    // The layer's board and the widget must outlive this; the widget owns it.
+    Teclado(vista::Tablero& vista, Tablero& tablero);
 
     // Lets the draw/pass button and the two arrows join the Tab chain (by
     // keyboard only, so a click never gives them a focus frame) and answer
@@ -39,16 +39,16 @@ public:
     bool pulsarFlecha(int i);
 
     // The board layer's selection, as the screen reader and tests read it.
-    void mostrar() { sel_.mostrar(); }
-    void ocultar() { sel_.ocultar(); }
-    bool visible() const { return sel_.visible(); }
-    void ajustar() { sel_.ajustar(); }
+    void mostrar() { vista_.seleccion().mostrar(); }
+    void ocultar() { vista_.seleccion().ocultar(); }
+    bool visible() const { return vista_.seleccion().visible(); }
+    void ajustar() { vista_.seleccion().ajustar(); }
     // Hand slot selected (1-based), 0 when the hand is empty.
-    int seleccion() const { return sel_.seleccion(); }
+    int seleccion() const { return vista_.seleccion().seleccion(); }
     // The end picked for a tile that fits both, while it is lifted.
-    std::optional<Lado> levantada() const { return sel_.levantada(); }
+    std::optional<Lado> levantada() const { return vista_.seleccion().levantada(); }
     // The ends the tile of hand slot k fits, as {left, right}.
-    std::pair<bool, bool> encaja(int k) const { return sel_.encaja(k); }
+    std::pair<bool, bool> encaja(int k) const { return vista_.seleccion().encaja(k); }
 
 signals:
     // The selection or the picked end moved: the screen reader follows it.
@@ -58,7 +58,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    vista::Seleccion& sel_;
+    vista::Tablero& vista_;
     Tablero& tablero_;
     QPointer<QPushButton> boton_;
     QPointer<QPushButton> flechas_[2];

@@ -248,4 +248,12 @@ void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
         ev->ignore();
 }
 
+void VentanaPrincipal::espera(bool espera) {
+    if (espera)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    tablero_->espera(espera);
+}
+
 }  // namespace quindor

@@ -59,6 +59,8 @@ public:
     void refrescar();
     void centrar();
     void iniciarTimer1() { timer1_.start(); }
+    // The hourglass over the whole window while the computer is to move.
+    void espera(bool espera);
 
     bool ingles() const;
     VentanaHoja& hoja() { return *hoja_; }

@@ -41,4 +41,13 @@ void Tablero::focoEntra(bool porTabulador) {
 int Tablero::slotEn(Punto p) const { return vista::slotEn(juego_.estado(), p, frente_); }
 int Tablero::elementoEn(Punto p) const { return vista::elementoEn(juego_.estado(), p); }
 
+Tablero::TeclaBoton Tablero::teclaEnBoton(Tecla t) {
+    switch (t) {
+    case Tecla::Intro: return TeclaBoton::Pulsar;
+    case Tecla::RePag:
+    case Tecla::AvPag: return TeclaBoton::DelTablero;
+    default: return TeclaBoton::Propia;
+    }
+}
+
 }  // namespace quindor::vista

@@ -45,6 +45,12 @@ public:
     // A press on one of the buttons that share the board's keys (the
     // draw/pass button, the arrows) hides the selection too.
     void presionEnBoton() { seleccion_.ocultar(); }
+    // What a key without modifiers means on one of those buttons: Enter
+    // presses the button (Pulsar: the front-end clicks it); PageUp and
+    // PageDown are the board's, pressing an arrow (DelTablero: the front-end
+    // passes them to tecla()); any other key is the button's own (Propia).
+    enum class TeclaBoton : std::uint8_t { Propia, Pulsar, DelTablero };
+    static TeclaBoton teclaEnBoton(Tecla t);
 
     // ---- the keyboard and the focus (see Seleccion)
     bool tecla(Tecla t) { return seleccion_.tecla(t); }

@@ -82,15 +82,11 @@ EMSCRIPTEN_KEEPALIVE void qw_flecha(int i) {
 EMSCRIPTEN_KEEPALIVE void qw_presion_en_boton() {
     if (sesion()) sesion()->presionEnBoton();
 }
-// A key pressed on one of the board's buttons: PageUp/PageDown press an
-// arrow, as on the board.
+// What a key (qw_tecla_de's number) means on one of the board's buttons,
+// vista::Tablero::TeclaBoton's number: 0 the button's own, 1 press the
+// button, 2 the board's (qw_tecla). A question that reaches no game state.
 EMSCRIPTEN_KEEPALIVE int qw_tecla_en_boton(int t) {
-    using quindor::vista::Tecla;
-    if (!sesion()) return 0;
-    const auto tecla = static_cast<Tecla>(t);
-    if (tecla != Tecla::RePag && tecla != Tecla::AvPag) return 0;
-    sesion()->presionEnBoton();
-    return sesion()->pulsarFlecha(tecla == Tecla::RePag ? 0 : 1) ? 1 : 0;
+    return static_cast<int>(quindor::vista::Tablero::teclaEnBoton(static_cast<quindor::vista::Tecla>(t)));
 }
 EMSCRIPTEN_KEEPALIVE void qw_relevo() {
     if (sesion()) sesion()->relevo();

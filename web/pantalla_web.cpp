@@ -80,6 +80,7 @@ void PantallaWeb::mostrarResultado(bool gano, std::string_view marcador) {
 void PantallaWeb::cursorEspera(bool espera) {
     espera_ = espera;
     puente::espera(espera);
+    esperaCambia_();
 }
 
 void PantallaWeb::iniciarTimer1() { puente::iniciarTimer1(); }

@@ -18,8 +18,10 @@ namespace quindor::web {
 
 class PantallaWeb : public Pantalla {
 public:
-    // refrescar repaints the board before a window opens over it.
-    explicit PantallaWeb(std::function<void()> refrescar) : refrescar_(std::move(refrescar)) {}
+    // refrescar repaints the board before a window opens over it;
+    // esperaCambia follows the hourglass's coming and going (enEspera).
+    PantallaWeb(std::function<void()> refrescar, std::function<void()> esperaCambia)
+        : refrescar_(std::move(refrescar)), esperaCambia_(std::move(esperaCambia)) {}
     // The game whose caption, language and sheet the windows show; set once
     // it is built, before its first operation.
     void juego(const Juego& j) { juego_ = &j; }
@@ -38,6 +40,7 @@ private:
     bool ingles() const;
 
     std::function<void()> refrescar_;
+    std::function<void()> esperaCambia_;
     const Juego* juego_ = nullptr;
     bool espera_ = false;
 };

@@ -13,8 +13,8 @@ EM_JS(void, js_pintar, (const std::uint8_t* px, int w, int h), {
 EM_JS(void, js_ventana_principal, (const char* d, const char* m, int ingles), {
     Module.pagina.ventanaPrincipal(JSON.parse(UTF8ToString(d)), JSON.parse(UTF8ToString(m)), !!ingles);
 });
-EM_JS(void, js_puntero, (int clave, const std::uint8_t* px, int w, int h, double escala, int x, int y), {
-    Module.pagina.puntero(clave, clave ? HEAPU8.slice(px, px + w * h * 4) : null, w, h, escala, x, y);
+EM_JS(void, js_puntero, (int forma, int clave, const std::uint8_t* px, int w, int h, double escala, int x, int y), {
+    Module.pagina.puntero(forma, clave, w ? HEAPU8.slice(px, px + w * h * 4) : null, w, h, escala, x, y);
 });
 EM_JS(void, js_espera, (int e), { Module.pagina.espera(!!e); });
 EM_JS(void, js_iniciar_timer1, (), { Module.pagina.iniciarTimer1(); });
@@ -78,9 +78,9 @@ void ventanaPrincipal(const std::string& descripcion, const std::string& menus, 
     js_ventana_principal(descripcion.c_str(), menus.c_str(), ingles ? 1 : 0);
 }
 
-void puntero(int clave, const vista::Imagen& im, double escala, int x, int y) {
+void puntero(const vista::Cursor& c, const vista::Imagen& im, double escala) {
     const auto px = rgba(im);
-    js_puntero(clave, px.data(), im.ancho, im.alto, escala, x, y);
+    js_puntero(static_cast<int>(c.forma), c.clave, px.data(), im.ancho, im.alto, escala, c.punta.x, c.punta.y);
 }
 
 void espera(bool e) { js_espera(e ? 1 : 0); }

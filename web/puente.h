@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vista/cursor.h"
 #include "vista/imagen.h"
 
 namespace quindor::web::puente {
@@ -23,7 +24,7 @@ void pintar(const vista::Imagen& im);
 void ventanaPrincipal(const std::string& descripcion, const std::string& menus, bool ingles);
 // The pointer over the board: none (0) for the page's own, else a picture
 // with its hot spot in logical pixels.
-void puntero(int clave, const vista::Imagen& im, double escala, int x, int y);
+void puntero(const vista::Cursor& c, const vista::Imagen& im, double escala);
 void espera(bool espera);
 void iniciarTimer1();
 void pitido();

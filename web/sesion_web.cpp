@@ -4,7 +4,7 @@
 #include "vista/composicion.h"
 #include "vista/disposicion.h"
 #include "vista/opciones.h"
-#include "vista/trazo/iconos.h"
+#include "vista/cursor.h"
 #include "vista/ventanas/principal.h"
 #include "vista/ventanas/ventanas.h"
 #include "web/json.h"
@@ -18,7 +18,7 @@ namespace acc = vista::accesible;
 SesionWeb::SesionWeb(ajustes::Almacen& almacen, Azar& azar)
     // The port is first used from an operation of the game's, once all is built.
     : almacen_(almacen),
-      pantalla_([this] { antesDeVentana(); }),
+      pantalla_([this] { antesDeVentana(); }, [this] { puntero(icono_); }),
       juego_(almacen, azar, pantalla_),
       mando_(juego_, [this] { refrescar(); }),
       tablero_(juego_, mando_, *this) {
@@ -121,13 +121,8 @@ bool SesionWeb::cubierto(vista::Punto p) const {
 void SesionWeb::puntero(const vista::Icono& icono) {
     icono_ = icono;
     const double escala = puente::escala();
-    const vista::Punto c = vista::puntoCaliente(icono.puntero);
-    switch (icono.puntero) {
-    case vista::Puntero::Normal: puente::puntero(0, {}, escala, 0, 0); return;
-    case vista::Puntero::Ficha: puente::puntero(100 + icono.ficha, vista::trazo::ficPicIndice(icono.ficha, escala), escala, c.x, c.y); return;
-    case vista::Puntero::Aceptar: puente::puntero(1, vista::trazo::aceptar(escala), escala, c.x, c.y); return;
-    case vista::Puntero::Rechazar: puente::puntero(2, vista::trazo::rechazar(escala), escala, c.x, c.y); return;
-    }
+    const vista::Cursor c = vista::cursorDe(icono, pantalla_.enEspera());
+    puente::puntero(c, vista::imagenDe(c, escala), escala);
 }
 
 void SesionWeb::repintar() { pintar(); }

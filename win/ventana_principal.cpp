@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/juego.h"
@@ -268,9 +269,7 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     const auto viejas = std::move(fuentes_);
     fuentes_.clear();
     colocarControles();
-    for (auto& f : fichas_) f.reset();
-    aceptar_.reset();
-    rechazar_.reset();
+    punteros_.clear();
     if (GetCapture() == tablero_) ponerCursor();
 
     const int w = escalar(vista::AnchoTablero, dpi), h = escalar(vista::AltoTablero, dpi);
@@ -308,24 +307,18 @@ void VentanaPrincipal::ponerIconos() {
     iconoChico_ = std::move(chico);
 }
 
-HCURSOR VentanaPrincipal::cursor(const vista::Icono& icono) {
-    const double escala = dpi_ / 96.0;
-    const vista::Punto c = vista::puntoCaliente(icono.puntero);
-    const auto punta = [&] { return vista::trazo::enPixeles(vista::trazo::Punta{c.x, c.y}, escala); };
-    switch (icono.puntero) {
-    case vista::Puntero::Ficha:
-        if (icono.ficha < 1 || icono.ficha > 28) break;
-        if (!fichas_[icono.ficha]) fichas_[icono.ficha] = crearPuntero(vista::trazo::ficPicIndice(icono.ficha, escala), punta());
-        return fichas_[icono.ficha].get();
-    case vista::Puntero::Aceptar:
-        if (!aceptar_) aceptar_ = crearPuntero(vista::trazo::aceptar(escala), punta());
-        return aceptar_.get();
-    case vista::Puntero::Rechazar:
-        if (!rechazar_) rechazar_ = crearPuntero(vista::trazo::rechazar(escala), punta());
-        return rechazar_.get();
-    case vista::Puntero::Normal: break;
+HCURSOR VentanaPrincipal::cursor(const vista::Cursor& c) {
+    switch (c.forma) {
+    case vista::FormaCursor::Flecha: return LoadCursorW(nullptr, IDC_ARROW);
+    case vista::FormaCursor::Espera: return LoadCursorW(nullptr, IDC_WAIT);
+    case vista::FormaCursor::Icono: break;
     }
-    return LoadCursorW(nullptr, IDC_ARROW);
+    for (const auto& [clave, p] : punteros_)
+        if (clave == c.clave) return p.get();
+    const double escala = dpi_ / 96.0;
+    const auto punta = vista::trazo::enPixeles(vista::trazo::Punta{c.punta.x, c.punta.y}, escala);
+    punteros_.emplace_back(c.clave, crearPuntero(vista::imagenDe(c, escala), punta));
+    return punteros_.back().second.get();
 }
 
 // ---- language, start-up, refresh
@@ -419,10 +412,7 @@ vista::Punto VentanaPrincipal::logico(LPARAM l) const {
 }
 
 void VentanaPrincipal::ponerCursor() {
-    if (pantalla_ && pantalla_->enEspera() && icono_.puntero == vista::Puntero::Normal)
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    else
-        SetCursor(cursor(icono_));
+    SetCursor(cursor(vista::cursorDe(icono_, pantalla_ && pantalla_->enEspera())));
 }
 
 // ---- vista::Frente
@@ -462,7 +452,24 @@ bool VentanaPrincipal::pulsarFlecha(int flecha) {
 
 namespace {
 constexpr WPARAM Botones = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+
+// The board layer's key for a virtual key; nothing for a key the board
+// leaves alone.
+std::optional<vista::Tecla> teclaDe(WPARAM vk) {
+    switch (vk) {
+    case VK_LEFT: return vista::Tecla::Izquierda;
+    case VK_RIGHT: return vista::Tecla::Derecha;
+    case VK_HOME: return vista::Tecla::Inicio;
+    case VK_END: return vista::Tecla::Fin;
+    case VK_RETURN: return vista::Tecla::Intro;
+    case VK_SPACE: return vista::Tecla::Espacio;
+    case VK_PRIOR: return vista::Tecla::RePag;
+    case VK_NEXT: return vista::Tecla::AvPag;
+    case VK_ESCAPE: return vista::Tecla::Escape;
+    default: return std::nullopt;
+    }
 }
+}  // namespace
 
 void VentanaPrincipal::presionar(LPARAM l, WPARAM botones, UINT boton) {
     if (!conectada()) return;
@@ -494,20 +501,8 @@ void VentanaPrincipal::levantar(LPARAM l, WPARAM botones, UINT boton) {
 bool VentanaPrincipal::tecla(WPARAM vk) {
     if (!conectada()) return false;
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
-    vista::Tecla t{};
-    switch (vk) {
-    case VK_LEFT: t = vista::Tecla::Izquierda; break;
-    case VK_RIGHT: t = vista::Tecla::Derecha; break;
-    case VK_HOME: t = vista::Tecla::Inicio; break;
-    case VK_END: t = vista::Tecla::Fin; break;
-    case VK_RETURN: t = vista::Tecla::Intro; break;
-    case VK_SPACE: t = vista::Tecla::Espacio; break;
-    case VK_PRIOR: t = vista::Tecla::RePag; break;
-    case VK_NEXT: t = vista::Tecla::AvPag; break;
-    case VK_ESCAPE: t = vista::Tecla::Escape; break;
-    default: return false;
-    }
-    return capa_->tecla(t);
+    const auto t = teclaDe(vk);
+    return t && capa_->tecla(*t);
 }
 
 void VentanaPrincipal::ciclarFoco(bool atras) {
@@ -610,14 +605,13 @@ LRESULT CALLBACK VentanaPrincipal::procBoton(HWND h, UINT m, WPARAM w, LPARAM l,
         break;
     case WM_KEYDOWN:
         v->ultimoClicRaton_ = false;
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) break;
-        if (w == VK_RETURN) {
-            SendMessageW(h, BM_CLICK, 0, 0);
-            return 0;
-        }
-        if ((w == VK_PRIOR || w == VK_NEXT) && v->capa_) {
-            v->capa_->seleccion().pulsarFlecha(w == VK_PRIOR ? 0 : 1);
-            return 0;
+        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || !v->capa_) break;
+        if (const auto t = teclaDe(w)) {
+            switch (v->capa_->teclaEnBoton(*t)) {
+            case vista::Tablero::TeclaBoton::Pulsar: SendMessageW(h, BM_CLICK, 0, 0); return 0;
+            case vista::Tablero::TeclaBoton::DelTablero: v->capa_->tecla(*t); return 0;
+            case vista::Tablero::TeclaBoton::Propia: break;
+            }
         }
         break;
     case WM_NCDESTROY: RemoveWindowSubclass(h, procBoton, 0); break;

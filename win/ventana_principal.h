@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "vista/cursor.h"
 #include "vista/frente.h"
 #include "vista/tablero.h"
 #include "vista/ventanas/descripcion.h"
@@ -91,13 +92,14 @@ public:
     // The board layer's board; none until conectar().
     const vista::Tablero* capa() const { return capa_.get(); }
     // The pointer the board shows for an icon of the layer's.
-    HCURSOR cursor(const vista::Icono& icono);
+    HCURSOR cursor(const vista::Icono& icono) { return cursor(vista::cursorDe(icono, false)); }
     // Paints the board's picture into dc at (0, 0), the board's client size:
     // the pixels WM_PAINT copies to the screen, without the child controls.
     // Public so that a test can read them (tests/win/pixeles.cpp).
     void pintarEn(HDC dc);
 
 private:
+    HCURSOR cursor(const vista::Cursor& c);
     static LRESULT CALLBACK procPrincipal(HWND h, UINT m, WPARAM w, LPARAM l);
     static LRESULT CALLBACK procTablero(HWND h, UINT m, WPARAM w, LPARAM l);
     static LRESULT CALLBACK procBoton(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR dato);
@@ -169,8 +171,7 @@ private:
 
     // Made for dpi_, dropped when it changes.
     std::vector<std::pair<vista::ventanas::Letra, Fuente>> fuentes_;
-    std::array<IconoPropio, 29> fichas_;  // 1..28
-    IconoPropio aceptar_, rechazar_;
+    std::vector<std::pair<int, IconoPropio>> punteros_;  // by vista::Cursor::clave
     IconoPropio iconoGrande_, iconoChico_;  // none until the window is first shown
     Pincel tapete_;
 };

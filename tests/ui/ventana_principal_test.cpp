@@ -97,7 +97,7 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
         EXPECT_EQ(puntero(), *p.esperado) << p.donde.x() << "," << p.donde.y();
     }
     QTest::mouseRelease(tablero(), Qt::LeftButton, {}, centro(der.exterior));
-    EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));  // the drag icon is gone
+    EXPECT_EQ(tablero()->cursor().shape(), Qt::WaitCursor);  // the drag icon is gone: the hourglass
     EXPECT_EQ(juego->estado().linea.Jugada[der.exterior].Tag, "Ultimo2");
     EXPECT_TRUE(juego->estado().Timer1Activo);
     EXPECT_EQ(v->cursor().shape(), Qt::WaitCursor);
@@ -110,6 +110,7 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     QTRY_VERIFY(!juego->estado().Timer1Activo);
     EXPECT_EQ(cuantas(juego->estado().Mano_Com), 2);  // exactly one computer move
     EXPECT_NE(v->cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(tablero()->testAttribute(Qt::WA_SetCursor));
 }
 
 TEST_F(Ventana, LanguageSwitchRecaptionsAndIsStored) {

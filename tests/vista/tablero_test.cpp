@@ -6,8 +6,10 @@
 #include "frente_falso.h"
 #include "testing/mesa.h"
 #include "vista/accesible.h"
+#include "vista/cursor.h"
 #include "vista/mando.h"
 #include "vista/tablero.h"
+#include "vista/trazo/iconos.h"
 
 using namespace quindor;
 using prueba_vista::FrenteFalso;
@@ -409,3 +411,49 @@ TEST_F(Tablero, WhatEachTileFitsAndTheFramesThatShowIt) {
 }
 
 }  // namespace
+
+// The pointer over the board: the drag's icon wins over the hourglass, which
+// wins over the window's arrow; each picture keeps one key at every scale.
+TEST(TableroCursor, TheDragsIconThenTheHourglassThenTheArrow) {
+    using vista::FormaCursor;
+    struct Caso {
+        Icono icono;
+        bool espera;
+        FormaCursor forma;
+        Punto punta;
+    };
+    const Caso casos[] = {
+        {{}, false, FormaCursor::Flecha, {0, 0}},
+        {{}, true, FormaCursor::Espera, {0, 0}},
+        {{Puntero::Ficha, indiceCanonico(2, 4)}, true, FormaCursor::Icono, {16, 16}},
+        {{Puntero::Aceptar}, true, FormaCursor::Icono, {16, 19}},
+        {{Puntero::Rechazar}, false, FormaCursor::Icono, {16, 16}},
+        // A tile outside the set has no picture.
+        {{Puntero::Ficha, 0}, true, FormaCursor::Espera, {0, 0}},
+        {{Puntero::Ficha, 29}, false, FormaCursor::Flecha, {0, 0}},
+    };
+    for (const Caso& c : casos) {
+        const vista::Cursor k = vista::cursorDe(c.icono, c.espera);
+        EXPECT_EQ(k.forma, c.forma) << static_cast<int>(c.icono.puntero) << " " << c.icono.ficha;
+        EXPECT_EQ(k.punta, c.punta) << static_cast<int>(c.icono.puntero);
+        EXPECT_EQ(vista::imagenDe(k, 2).px.empty(), c.forma != FormaCursor::Icono);
+    }
+    // One key per picture, the same while waiting or not.
+    const Icono iconos[] = {{Puntero::Aceptar}, {Puntero::Rechazar}, {Puntero::Ficha, 1}, {Puntero::Ficha, 28}};
+    for (const Icono& a : iconos)
+        for (const Icono& b : iconos)
+            EXPECT_EQ(vista::cursorDe(a, false).clave == vista::cursorDe(b, true).clave, a == b);
+    // The picture is the icon's, at the scale asked.
+    const vista::Cursor ficha = vista::cursorDe({Puntero::Ficha, indiceCanonico(2, 4)}, false);
+    EXPECT_EQ(vista::imagenDe(ficha, 1.5), vista::trazo::ficPicIndice(indiceCanonico(2, 4), 1.5));
+    EXPECT_EQ(vista::imagenDe(vista::cursorDe({Puntero::Aceptar}, false), 2), vista::trazo::aceptar(2));
+}
+
+TEST(TableroBotones, EnterPressesTheButtonAndThePageKeysAreTheBoards) {
+    using TB = vista::Tablero::TeclaBoton;
+    EXPECT_EQ(vista::Tablero::teclaEnBoton(Tecla::Intro), TB::Pulsar);
+    EXPECT_EQ(vista::Tablero::teclaEnBoton(Tecla::RePag), TB::DelTablero);
+    EXPECT_EQ(vista::Tablero::teclaEnBoton(Tecla::AvPag), TB::DelTablero);
+    for (Tecla t : {Tecla::Izquierda, Tecla::Derecha, Tecla::Inicio, Tecla::Fin, Tecla::Espacio, Tecla::Escape})
+        EXPECT_EQ(vista::Tablero::teclaEnBoton(t), TB::Propia) << static_cast<int>(t);
+}

@@ -26,7 +26,7 @@
   let escalaPendiente = false;
   let porTabulador = false;   // the next focus on the board came by Tab
   let k = 1;                  // CSS pixels per logical pixel: below 1 on a narrow screen
-  let icono = null, espera = false;
+  let icono = "", espera = false;
   let descripcionPrincipal = null, textoMenus = "";
   const imagenes = new Map();
   const cursores = new Map();
@@ -162,9 +162,13 @@
         });
         el.addEventListener("keydown", (e) => {
           if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || pausado) return;
-          if (e.key !== "PageUp" && e.key !== "PageDown") return;
+          const t = preguntar("qw_tecla_de", "string", e.key);
+          if (t < 0) return;
+          const r = preguntar("qw_tecla_en_boton", "number", t);
+          if (r === 0) return;
           e.preventDefault();
-          llamar("qw_tecla_en_boton", preguntar("qw_tecla_de", "string", e.key));
+          if (r === 1) el.click();
+          else llamar("qw_tecla", t);
         });
       } else {
         el = etiqueta(c);
@@ -213,15 +217,17 @@
   }
 
   function ponerCursor() {
-    const m = $("mano");
-    if (icono) m.style.cursor = icono;
-    else m.style.cursor = espera ? "wait" : "";
+    $("mano").style.cursor = icono;
     document.body.style.cursor = espera ? "wait" : "";
   }
 
-  function puntero(clave, px, w, h, escala, x, y) {
-    if (!clave) {
-      icono = null;
+  // The board's pointer as the layer chose it (vista::FormaCursor): the
+  // window's own, the hourglass, or one of the layer's pictures.
+  function puntero(forma, clave, px, w, h, escala, x, y) {
+    if (forma === 0) {
+      icono = "";
+    } else if (forma === 1) {
+      icono = "wait";
     } else {
       const llave = clave + "@" + escala;
       if (!cursores.has(llave)) {

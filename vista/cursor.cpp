@@ -1,0 +1,36 @@
+#include "vista/cursor.h"
+
+#include "vista/trazo/iconos.h"
+
+namespace quindor::vista {
+
+namespace {
+// The keys: the two drop icons, then each tile's drag icon by its place in
+// the set.
+constexpr int ClaveAceptar = 1, ClaveRechazar = 2, ClaveFicha = 100;
+}  // namespace
+
+Cursor cursorDe(const Icono& icono, bool espera) {
+    const Cursor espera_{espera ? FormaCursor::Espera : FormaCursor::Flecha, 0, {}};
+    const Punto punta = puntoCaliente(icono.puntero);
+    switch (icono.puntero) {
+    case Puntero::Ficha:
+        if (icono.ficha < 1 || icono.ficha > 28) return espera_;
+        return {FormaCursor::Icono, ClaveFicha + icono.ficha, punta};
+    case Puntero::Aceptar: return {FormaCursor::Icono, ClaveAceptar, punta};
+    case Puntero::Rechazar: return {FormaCursor::Icono, ClaveRechazar, punta};
+    case Puntero::Normal: break;
+    }
+    return espera_;
+}
+
+Imagen imagenDe(const Cursor& cursor, double escala) {
+    if (cursor.forma != FormaCursor::Icono) return {};
+    switch (cursor.clave) {
+    case ClaveAceptar: return trazo::aceptar(escala);
+    case ClaveRechazar: return trazo::rechazar(escala);
+    default: return trazo::ficPicIndice(cursor.clave - ClaveFicha, escala);
+    }
+}
+
+}  // namespace quindor::vista

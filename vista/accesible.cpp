@@ -5,6 +5,7 @@
 #include "engine/juego.h"
 #include "engine/textos.h"
 #include "vista/anuncio.h"
+#include "vista/disposicion.h"
 #include "vista/seleccion.h"
 #include "vista/tablero.h"
 #include "vista/texto.h"
@@ -12,9 +13,6 @@
 namespace quindor::vista::accesible {
 
 namespace {
-
-constexpr int AnchoFicha = 40;
-constexpr int Medio = 20;
 
 std::string cuenta(const textos::Par& una, const textos::Par& varias, int n, bool en) {
     return n == 1 ? std::string(una.en_idioma(en)) : llenar(varias.en_idioma(en), {std::to_string(n)});

@@ -9,6 +9,10 @@
 namespace quindor::vista {
 
 // Command3(0) "->" and Command3(1) "<-".
+// A half tile, which is also a line slot's size, and a whole tile lying
+// across the hand.
+inline constexpr int Medio = 20;
+inline constexpr int AnchoFicha = 2 * Medio;
 inline constexpr Rect LugarFlecha[2] = {{37, 149, 20, 20}, {477, 149, 20, 20}};
 // Frame1, the boneyard panel, and Frame2, the totals panel.
 inline constexpr Rect LugarPozo{512, 8, 105, 225};

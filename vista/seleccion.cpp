@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "engine/juego.h"
+#include "vista/disposicion.h"
 #include "vista/mando.h"
 
 namespace quindor::vista {
-
-namespace {
-constexpr int AnchoFicha = 40;
-constexpr int Medio = 20;
-}  // namespace
 
 Seleccion::Seleccion(const Juego& juego, Mando& mando, Frente& frente)
     : juego_(juego), mando_(mando), frente_(frente) {}

@@ -1,12 +1,9 @@
 #include "vista/tablero.h"
 
 #include "engine/juego.h"
+#include "vista/disposicion.h"
 
 namespace quindor::vista {
-
-namespace {
-constexpr int Medio = 20;  // a half tile, and a line slot
-}  // namespace
 
 int slotEn(const Estado& e, Punto p, const Frente& frente) {
     // A scroll arrow or a panel lies on top of the line and takes the pointer

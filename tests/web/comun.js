@@ -134,19 +134,20 @@ function encaje(descripcion) {
   return null;
 }
 
-// Answers the window of e (esperarCalma's state) as the player would: a
-// click on its default button, or Enter (which presses that button wherever
-// the focus is in the window). The next esperarCalma() waits until it is
-// gone (another may follow at once).
-async function contestar(page, e, conTeclas = false) {
-  if (conTeclas) await page.keyboard.press("Enter");
+// Answers the window of e (esperarCalma's state) as the player would (modo):
+// a click on its default button, a tap on it, or Enter (which presses that
+// button wherever the focus is in the window). The next esperarCalma() waits
+// until it is gone (another may follow at once).
+async function contestar(page, e, modo = "raton") {
+  if (modo === "teclas") await page.keyboard.press("Enter");
+  else if (modo === "dedo") await tocarHasta(page, e.dialogo.boton, () => !document.querySelector("dialog[data-visto]"));
   else await page.mouse.click(...e.dialogo.boton);
 }
 
-// A click in the middle of a control of the main window, by its data-id
-// (the controls keep their places).
+// The middle of a control of the main window, by its data-id, in page
+// pixels (the controls keep their places).
 const lugares = new WeakMap();
-async function pulsar(page, id) {
+async function lugarDe(page, id) {
   if (!lugares.has(page)) lugares.set(page, new Map());
   const m = lugares.get(page);
   if (!m.has(id)) {
@@ -154,8 +155,70 @@ async function pulsar(page, id) {
       parseFloat(document.querySelector(`#controles [data-id="${i}"]`).style[p])), id);
     m.set(id, await enPagina(page, [l[0] + l[2] / 2, l[1] + l[3] / 2]));
   }
-  await page.mouse.click(...m.get(id));
+  return m.get(id);
 }
+
+// A click in the middle of a control of the main window, by its data-id.
+async function pulsar(page, id) {
+  await page.mouse.click(...await lugarDe(page, id));
+}
+
+// A finger on the page, as the browser gets it from a touch screen (the
+// page's context needs hasTouch): a drag from one logical point of the board
+// to another, and a tap at a point of the page. Both go the same way, so
+// that one touch sequence ends before the next starts.
+const sesiones = new WeakMap();
+async function toques(page, puntos) {
+  if (!sesiones.has(page)) sesiones.set(page, await page.context().newCDPSession(page));
+  const cdp = sesiones.get(page);
+  const punto = (p) => ({ x: p[0], y: p[1], id: 1, radiusX: 4, radiusY: 4, force: 1 });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [punto(puntos[0])] });
+  for (const p of puntos.slice(1)) await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [punto(p)] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+async function arrastrarConDedo(page, desde, hasta) {
+  const a = await enPagina(page, desde);
+  const b = await enPagina(page, hasta);
+  await toques(page, [a, [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2], b]);
+}
+const tocar = (page, p) => toques(page, [p]);
+
+// A tap at p, again until hecho(arg) holds in the page. Headless Chromium's
+// touch emulation turns no tap into a click for about a second after a
+// window the program opened appears (as its mouse does at once); a player
+// taps again, and so does this.
+async function tocarHasta(page, p, hecho, arg) {
+  for (let i = 0; i < 20; ++i) {
+    await tocar(page, p);
+    try {
+      await page.waitForFunction(hecho, arg, { timeout: 250 });
+      return;
+    } catch (e) {
+      if (e.name !== "TimeoutError") throw e;
+    }
+  }
+  assert.fail(`taps at ${p} did nothing`);
+}
+
+// A tap on a control of the main window, again until the page shows what
+// any press of one changes: the hand, the boneyard, the line's arrows or a
+// window.
+async function tocarYCambia(page, p) {
+  const antes = await page.evaluate(() => window.__prueba.foto());
+  await tocarHasta(page, p, (a) => window.__prueba.foto() !== a, antes);
+}
+
+// The player's hands: a drag, a press of a main-window control by its
+// data-id, a press of a button found by a locator.
+const raton = { arrastrar, pulsar, pulsarBoton: (l) => l.click() };
+const dedo = {
+  arrastrar: arrastrarConDedo,
+  pulsar: async (page, id) => tocarYCambia(page, await lugarDe(page, id)),
+  pulsarBoton: async (l) => {
+    const r = await l.boundingBox();
+    await tocarYCambia(l.page(), [r.x + r.width / 2, r.y + r.height / 2]);
+  },
+};
 
 // The player's turn with a hand that satisfies quiere(e), drawing until it
 // does; the computer's windows are answered on the way.
@@ -185,6 +248,7 @@ async function conJugada(page) {
 }
 
 module.exports = {
-  ANCHO, ALTO, BASE, arrastrar, centroDe, conJugada, conPagina, contestar, encaje, enPagina, esperarCalma,
-  esperarTablero, jugadaPosible, lanzar, leer, librePorExtremo, libresEnLienzo, pulsar, turnoCon, vigilar,
+  ANCHO, ALTO, BASE, arrastrar, arrastrarConDedo, centroDe, conJugada, conPagina, contestar, dedo, encaje, enPagina,
+  esperarCalma, esperarTablero, jugadaPosible, lanzar, leer, librePorExtremo, libresEnLienzo, pulsar, raton, tocar,
+  tocarHasta, turnoCon, vigilar,
 };

@@ -109,7 +109,13 @@ function instalar(ANCHO, VERDE) {
     return e;
   }
 
-  window.__prueba = { estado, libres, calma };
+  // What any press of a main-window control changes, as one string.
+  function foto() {
+    const e = estado();
+    return JSON.stringify([e.fichas.map((f) => f.id), e.pozo, e.boton, e.flechas, e.extremos, !!e.dialogo, e.espera]);
+  }
+
+  window.__prueba = { estado, libres, calma, foto };
 }
 
 module.exports = (ancho, verde) => `(${instalar})(${ancho}, ${JSON.stringify(verde)});`;

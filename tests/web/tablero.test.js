@@ -16,20 +16,10 @@ const ids = (e) => e.fichas.map((f) => f.id).join(" ");
 test("a tile dragged by finger is laid", async () => {
   await c.conPagina(navegador, { contexto: { hasTouch: true } }, async (page) => {
     const [e, j] = await c.conJugada(page);
-    const cdp = await page.context().newCDPSession(page);
-    const toque = async (type, p) => {
-      const puntos = p ? [{ x: p[0], y: p[1], id: 1, radiusX: 4, radiusY: 4, force: 1 }] : [];
-      await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: puntos });
-    };
-    const desde = await c.enPagina(page, j.desde);
-    const hasta = await c.enPagina(page, j.hasta);
     await page.evaluate(() => {
       document.getElementById("mano").addEventListener("pointerdown", (ev) => { window.__tipoPuntero = ev.pointerType; });
     });
-    await toque("touchStart", desde);
-    await toque("touchMove", [(desde[0] + hasta[0]) / 2, (desde[1] + hasta[1]) / 2]);
-    await toque("touchMove", hasta);
-    await toque("touchEnd", null);
+    await c.arrastrarConDedo(page, j.desde, j.hasta);
     assert.equal(await page.evaluate(() => window.__tipoPuntero), "touch");
     const d = await c.esperarCalma(page);
     if (!d.dialogo || d.dialogo.id === "Form5") {

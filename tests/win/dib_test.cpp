@@ -38,8 +38,6 @@ private:
     std::optional<ObjetoEnDc> sel_;
 };
 
-int canal(std::uint32_t px, int desplazamiento) { return static_cast<int>((px >> desplazamiento) & 0xff); }
-
 TEST(MapaDib, CopiaLosPixelesFilaDeArribaPrimero) {
     vista::Imagen img(2, 2);
     img.at(0, 0) = 0xffff0000;  // red, top left
@@ -83,7 +81,7 @@ TEST(MapaDib, MezclaPorElAlfaPremultiplicado) {
     MapaDib(img).pintar(lienzo.dc(), RECT{1, 1, 4, 2});
     EXPECT_EQ(lienzo.at(1, 1) & 0xffffff, 0xff0000u);
     EXPECT_EQ(lienzo.at(2, 1) & 0xffffff, 0xffffffu);
-    for (int s : {0, 8, 16}) EXPECT_NEAR(canal(lienzo.at(3, 1), s), 127, 2);
+    for (int s : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((lienzo.at(3, 1) >> s) & 0xff), 127, 2);
     // Nothing outside the place.
     EXPECT_EQ(lienzo.at(0, 1), 0xffffffffu);
     EXPECT_EQ(lienzo.at(4, 1), 0xffffffffu);

@@ -14,7 +14,9 @@
 #   quindor_web_tests <web build> <Linux quindor-selfplay>
 #                                  ctest in the build folder (the programs
 #                                  under node), then the self-play table at
-#                                  seed 1 (2000 hands a pairing, as the Windows pass) compared with the Linux program's
+#                                  seed 1 (2000 hands a pairing, as the Windows pass) compared with the Linux program's,
+#                                  and the pictures' digests (quindor_dibujos) with
+#                                  the Linux build's beside it
 
 # shellcheck source=scripts/selfplay.sh
 . "$(dirname "${BASH_SOURCE[0]}")/selfplay.sh"
@@ -46,6 +48,16 @@ quindor_web_tests() (
     # loader would fetch() the .wasm, which node cannot for a file path.
     quindor_selfplay_same 2000 "$linux_selfplay" WebAssembly \
         node --no-experimental-fetch "$build/tools/quindor-selfplay.js"
+    # The pointers' and the windows' pictures: the same bytes as Linux's.
+    local linux_dibujos s
+    linux_dibujos=$(dirname "$(dirname "$linux_selfplay")")/tests/quindor_dibujos
+    for s in 1 2; do
+        if ! diff <("$linux_dibujos" "$s") <(node --no-experimental-fetch "$build/tests/quindor_dibujos.js" "$s"); then
+            echo "the pictures differ at scale $s (name, size, digest; < Linux, > WebAssembly)" >&2
+            exit 1
+        fi
+    done
+    echo "Pictures: Linux and WebAssembly alike at scale 1 and 2"
     echo "WebAssembly tests run in $((SECONDS - t0)) s"
 )
 

@@ -24,7 +24,7 @@ vista::Imagen dibujar(v::Dibujo d, double escala) {
     case v::Dibujo::Icono: return vista::trazo::icono(escala);
     // A page has no glyph outlines to give: the logo shows its tile, and the
     // About window names the game in its own labels.
-    case v::Dibujo::Logo: return vista::trazo::logo(vista::trazo::Trazado{}, escala);
+    case v::Dibujo::Logo: return vista::trazo::logo(escala);
     case v::Dibujo::Ninguno: break;
     }
     return {};

@@ -111,58 +111,11 @@ TEST(ArteQt, EveryWindowPictureIsTheLayersOwn) {
         {vv::Dibujo::CaraFeliz, [](double e) { return trazo::carita(true, e); }},
         {vv::Dibujo::CaraTriste, [](double e) { return trazo::carita(false, e); }},
         {vv::Dibujo::Icono, trazo::icono},
+        {vv::Dibujo::Logo, [](double e) { return trazo::logo(e); }},
     };
     for (const double e : {1.0, 2.0})
         for (const Caso& c : casos) EXPECT_EQ(arte::dibujo(c.dibujo, e), c.esperada(e)) << int(c.dibujo) << " at " << e;
     EXPECT_EQ(arte::dibujo(vv::Dibujo::Ninguno, 1), Imagen());
-
-    // The logo holds the word outlined in the windows' serif face.
-    const QString palabra = QString::fromUtf8(trazo::PalabraLogo.data(), static_cast<qsizetype>(trazo::PalabraLogo.size()));
-    const Imagen logo = arte::dibujo(vv::Dibujo::Logo, 2);
-    EXPECT_EQ(logo, trazo::logo(arte::contornoPalabra(palabra), 2));
-    EXPECT_NE(logo, trazo::logo(trazo::Trazado(), 2)) << "no word in the logo";
-}
-
-TEST(ArteQt, AQtPathBecomesTheSamePath) {
-    // Lines, a cubic curve and two subpaths, the first closed by Qt with a
-    // line back to its start, the second left open: the layer's path of the
-    // same points fills the same pixels.
-    QPainterPath q;
-    q.moveTo(100, 50);
-    q.lineTo(900, 60);
-    q.cubicTo(950, 150, 700, 320, 500, 300);
-    q.lineTo(120, 280);
-    q.closeSubpath();
-    q.moveTo(300, 100);
-    q.lineTo(400, 100);
-    q.lineTo(350, 200);
-    trazo::Trazado t;
-    t.moverA({100, 50}).lineaA({900, 60}).cubicaA({950, 150}, {700, 320}, {500, 300}).lineaA({120, 280}).cerrar();
-    t.moverA({300, 100}).lineaA({400, 100}).lineaA({350, 200}).cerrar();
-
-    const trazo::Trazado convertido = arte::trazado(q);
-    const auto a = convertido.limites();
-    const auto b = t.limites();
-    EXPECT_DOUBLE_EQ(a.x0, b.x0);
-    EXPECT_DOUBLE_EQ(a.y0, b.y0);
-    EXPECT_DOUBLE_EQ(a.x1, b.x1);
-    EXPECT_DOUBLE_EQ(a.y1, b.y1);
-    for (const double e : {1.0, 2.0}) EXPECT_EQ(trazo::logo(convertido, e), trazo::logo(t, e)) << e;
-    EXPECT_TRUE(arte::trazado(QPainterPath()).vacio());
-}
-
-TEST(ArteQt, TheWordsOutlineIsItsGlyphs) {
-    const auto ancho = [](const QString& s) {
-        const auto c = arte::contornoPalabra(s).limites();
-        return c.x1 - c.x0;
-    };
-    EXPECT_TRUE(arte::contornoPalabra(QString()).vacio());
-    EXPECT_FALSE(arte::contornoPalabra(QStringLiteral("Quindor")).vacio());
-    // Four capitals I stand about twice as wide as two; a W is wider than an I.
-    const double dos = ancho(QStringLiteral("II"));
-    EXPECT_GT(dos, 0);
-    EXPECT_NEAR(ancho(QStringLiteral("IIII")) / dos, 2.0, 0.3);
-    EXPECT_GT(ancho(QStringLiteral("W")), ancho(QStringLiteral("I")));
 }
 
 TEST(ArteQt, TheWindowIconIsTheLayersIconAtEverySize) {

@@ -22,6 +22,7 @@
 #include "vista/trazo/ico.h"
 #include "vista/trazo/iconos.h"
 #include "vista/trazo/lienzo.h"
+#include "vista/trazo/palabra.h"
 #include "vista/trazo/png.h"
 #include "vista/trazo/trazado.h"
 
@@ -395,6 +396,38 @@ TEST(Figuras, LaPalabraDelLogoLlenaSuCaja) {
     const Imagen alta = logo(Trazado().rectangulo(0, 0, 10, 50), 1);
     EXPECT_EQ(alfa(alta.at(57, 15)), 255u);   // 5 px wide at the middle, 55..60
     EXPECT_EQ(alfa(alta.at(70, 15)), 0u);
+}
+
+TEST(Figuras, ElLogoMuestraSuPalabra) {
+    // Eleven closed outlines, the letters' own (Q, i and d, o: two each),
+    // far wider than tall, with Q's tail below the baseline.
+    const Trazado palabra = palabraLogo();
+    const auto caja = palabra.limites();
+    const double ancho = caja.x1 - caja.x0, alto = caja.y1 - caja.y0;
+    ASSERT_GT(alto, 0);
+    EXPECT_GT(ancho / alto, 2.5);
+    EXPECT_LT(ancho / alto, 6.0);
+    EXPECT_LT(caja.y0, 0);
+    EXPECT_GT(caja.y1, 0);
+    const auto contornos = palabra.aplanar({});
+    EXPECT_EQ(contornos.size(), 11u);
+    for (const auto& c : contornos) EXPECT_TRUE(c.cerrado);
+
+    // The word covers the logo's middle; the tile alone leaves it clear.
+    for (const double e : {1.0, 2.0}) {
+        const Imagen conPalabra = logo(e), soloFicha = logo(Trazado(), e);
+        EXPECT_EQ(conPalabra, logo(palabra, e));
+        int cubiertos = 0, cubiertosSinPalabra = 0;
+        const int x0 = static_cast<int>(30 * e), x1 = static_cast<int>(98 * e);
+        const int y0 = static_cast<int>(3 * e), y1 = static_cast<int>(28 * e);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                if (alfa(soloFicha.at(x, y)) != 0) ++cubiertosSinPalabra;
+                if (alfa(conPalabra.at(x, y)) > 128) ++cubiertos;
+            }
+        EXPECT_EQ(cubiertosSinPalabra, 0) << e;
+        EXPECT_GT(cubiertos, (x1 - x0) * (y1 - y0) / 5) << e;
+    }
 }
 
 // ---------------------------------------------------------------------------

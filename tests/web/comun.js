@@ -140,7 +140,7 @@ function encaje(descripcion) {
 // until it is gone (another may follow at once).
 async function contestar(page, e, modo = "raton") {
   if (modo === "teclas") await page.keyboard.press("Enter");
-  else if (modo === "dedo") await tocarHasta(page, e.dialogo.boton, () => !document.querySelector("dialog[data-visto]"));
+  else if (modo === "dedo") await tocarConClic(page, e.dialogo.boton);
   else await page.mouse.click(...e.dialogo.boton);
 }
 
@@ -183,29 +183,22 @@ async function arrastrarConDedo(page, desde, hasta) {
 }
 const tocar = (page, p) => toques(page, [p]);
 
-// A tap at p, again until hecho(arg) holds in the page. Headless Chromium's
-// touch emulation turns no tap into a click for about a second after a
-// window the program opened appears (as its mouse does at once); a player
-// taps again, and so does this.
-async function tocarHasta(page, p, hecho, arg) {
+// A tap at p that the page takes as a click. Headless Chromium's touch
+// emulation sometimes turns a tap into no click at all (mostly within a
+// second of a window the program opened appearing; its mouse never misses);
+// a player taps again, and so does this, only when no click came.
+async function tocarConClic(page, p) {
   for (let i = 0; i < 20; ++i) {
+    const antes = await page.evaluate(() => window.__prueba.clics());
     await tocar(page, p);
     try {
-      await page.waitForFunction(hecho, arg, { timeout: 250 });
+      await page.waitForFunction((a) => window.__prueba.clics() > a, antes, { timeout: 500 });
       return;
     } catch (e) {
       if (e.name !== "TimeoutError") throw e;
     }
   }
-  assert.fail(`taps at ${p} did nothing`);
-}
-
-// A tap on a control of the main window, again until the page shows what
-// any press of one changes: the hand, the boneyard, the line's arrows or a
-// window.
-async function tocarYCambia(page, p) {
-  const antes = await page.evaluate(() => window.__prueba.foto());
-  await tocarHasta(page, p, (a) => window.__prueba.foto() !== a, antes);
+  assert.fail(`taps at ${p} made no click`);
 }
 
 // The player's hands: a drag, a press of a main-window control by its
@@ -213,10 +206,10 @@ async function tocarYCambia(page, p) {
 const raton = { arrastrar, pulsar, pulsarBoton: (l) => l.click() };
 const dedo = {
   arrastrar: arrastrarConDedo,
-  pulsar: async (page, id) => tocarYCambia(page, await lugarDe(page, id)),
+  pulsar: async (page, id) => tocarConClic(page, await lugarDe(page, id)),
   pulsarBoton: async (l) => {
     const r = await l.boundingBox();
-    await tocarYCambia(l.page(), [r.x + r.width / 2, r.y + r.height / 2]);
+    await tocarConClic(l.page(), [r.x + r.width / 2, r.y + r.height / 2]);
   },
 };
 
@@ -250,5 +243,5 @@ async function conJugada(page) {
 module.exports = {
   ANCHO, ALTO, BASE, arrastrar, arrastrarConDedo, centroDe, conJugada, conPagina, contestar, dedo, encaje, enPagina,
   esperarCalma, esperarTablero, jugadaPosible, lanzar, leer, librePorExtremo, libresEnLienzo, pulsar, raton, tocar,
-  tocarHasta, turnoCon, vigilar,
+  tocarConClic, turnoCon, vigilar,
 };

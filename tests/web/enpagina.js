@@ -109,13 +109,11 @@ function instalar(ANCHO, VERDE) {
     return e;
   }
 
-  // What any press of a main-window control changes, as one string.
-  function foto() {
-    const e = estado();
-    return JSON.stringify([e.fichas.map((f) => f.id), e.pozo, e.boton, e.flechas, e.extremos, !!e.dialogo, e.espera]);
-  }
+  // The clicks the page has had, whatever made them (a tap, the mouse).
+  let clics = 0;
+  document.addEventListener("click", () => { ++clics; }, true);
 
-  window.__prueba = { estado, libres, calma, foto };
+  window.__prueba = { estado, libres, calma, clics: () => clics };
 }
 
 module.exports = (ancho, verde) => `(${instalar})(${ancho}, ${JSON.stringify(verde)});`;

@@ -81,8 +81,8 @@ async function cambiarIdioma(page, modo) {
     const menu = page.getByRole("menuitem", { name: "Idioma - Language", exact: true });
     if (modo === "dedo") {
       const centro = async (l) => { const r = await l.boundingBox(); return [r.x + r.width / 2, r.y + r.height / 2]; };
-      await c.tocar(page, await centro(menu));
-      await c.tocarHasta(page, await centro(item), (l) => document.documentElement.lang === l, ingles ? "es" : "en");
+      await c.tocarConClic(page, await centro(menu));
+      await c.tocarConClic(page, await centro(item));
     } else {
       await menu.click();
       await item.click();

@@ -136,7 +136,7 @@ void abrir(Ventana v, HWND principal, const Dibujos& dibujos) {
 
 TEST(Dibujos, CadaVentanaPintaSusFigurasEnSuLugar) {
     using Figura = std::function<vista::Imagen(double)>;
-    const auto logo = [](double e) { return vista::trazo::logo(contornoPalabra(L"Quindor"), e); };
+    const auto logo = [](double e) { return vista::trazo::logo(e); };
     const struct {
         const char* nombre;
         Ventana ventana;
@@ -183,33 +183,6 @@ TEST(Dibujos, CadaVentanaPintaSusFigurasEnSuLugar) {
                 EXPECT_GT(d.distintos, d.comparados / 20) << "a place left unpainted looks like its picture";
         }
     }
-}
-
-TEST(Dibujos, LaPalabraDelLogoSaleDeLaFuenteDelSistema) {
-    const vista::trazo::Trazado palabra = contornoPalabra(L"Quindor");
-    ASSERT_FALSE(palabra.vacio());
-    const auto caja = palabra.limites();
-    const double ancho = caja.x1 - caja.x0, alto = caja.y1 - caja.y0;
-    ASSERT_GT(alto, 0);
-    // Seven letters, one with a descender: far wider than tall.
-    EXPECT_GT(ancho / alto, 2.5);
-    EXPECT_LT(ancho / alto, 6.0);
-    // A longer word makes a longer outline: it follows the text given.
-    const auto larga = contornoPalabra(L"QuindorQuindor").limites();
-    EXPECT_GT(larga.x1 - larga.x0, 1.8 * ancho);
-    EXPECT_TRUE(contornoPalabra(L"").vacio());
-
-    // The word covers the logo's middle; the tile alone leaves it clear.
-    const vista::Imagen conPalabra = logoDelJuego(1);
-    const vista::Imagen soloFicha = vista::trazo::logo({}, 1);
-    int cubiertos = 0, cubiertosSinPalabra = 0;
-    for (int y = 3; y < 28; ++y)
-        for (int x = 30; x < 98; ++x) {
-            if ((soloFicha.at(x, y) >> 24) != 0) ++cubiertosSinPalabra;
-            if ((conPalabra.at(x, y) >> 24) > 128) ++cubiertos;
-        }
-    EXPECT_EQ(cubiertosSinPalabra, 0);
-    EXPECT_GT(cubiertos, 68 * 25 / 5);
 }
 
 }  // namespace

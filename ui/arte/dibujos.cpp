@@ -1,16 +1,13 @@
 #include "ui/arte/dibujos.h"
 
-#include <QFont>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
 
 #include "ui/arte/imagen.h"
-#include "ui/fuentes.h"
 #include "vista/trazo/adornos.h"
 #include "vista/trazo/iconos.h"
 
@@ -20,10 +17,6 @@ namespace trazo = vista::trazo;
 using vista::ventanas::Dibujo;
 
 namespace {
-
-// The font size the word's outline is taken at: the logo fits the word to
-// its box, so this only sets how finely the outline follows the glyphs.
-constexpr int PixelesPalabra = 256;
 
 // The icon for a square of lado device pixels.
 vista::Imagen icono(int lado) { return trazo::icono(lado / static_cast<double>(trazo::TamIcono)); }
@@ -61,49 +54,9 @@ vista::Imagen dibujo(Dibujo d, double escala) {
     case Dibujo::CaraFeliz: return trazo::carita(true, escala);
     case Dibujo::CaraTriste: return trazo::carita(false, escala);
     case Dibujo::Icono: return trazo::icono(escala);
-    case Dibujo::Logo:
-        return trazo::logo(contornoPalabra(QString::fromUtf8(trazo::PalabraLogo.data(),
-                                                              static_cast<qsizetype>(trazo::PalabraLogo.size()))),
-                           escala);
+    case Dibujo::Logo: return trazo::logo(escala);
     }
     return {};
-}
-
-trazo::Trazado contornoPalabra(const QString& palabra) {
-    QFont f = fuentes::times(9, true);
-    f.setPixelSize(PixelesPalabra);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
-    QPainterPath camino;
-    camino.addText(QPointF(0, 0), f, palabra);
-    return trazado(camino);
-}
-
-trazo::Trazado trazado(const QPainterPath& camino) {
-    trazo::Trazado t;
-    bool abierto = false;
-    const auto punto = [](const QPainterPath::Element& e) { return trazo::Punto{e.x, e.y}; };
-    for (int i = 0; i < camino.elementCount(); ++i) {
-        const QPainterPath::Element e = camino.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement:
-            if (abierto) t.cerrar();
-            t.moverA(punto(e));
-            abierto = true;
-            break;
-        case QPainterPath::LineToElement: t.lineaA(punto(e)); break;
-        case QPainterPath::CurveToElement:
-            // A cubic is its first control point here and two data elements
-            // after it: the second control point and the end.
-            if (i + 2 >= camino.elementCount()) return {};
-            t.cubicaA(punto(e), punto(camino.elementAt(i + 1)), punto(camino.elementAt(i + 2)));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement: return {};  // only ever after a CurveToElement
-        }
-    }
-    if (abierto) t.cerrar();
-    return t;
 }
 
 QIcon iconoVentana() { return QIcon(new MotorIcono); }  // QIcon takes ownership

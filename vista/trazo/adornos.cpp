@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vista/trazo/lienzo.h"
+#include "vista/trazo/palabra.h"
 #include "vista/trazo/piezas.h"
 
 namespace quindor::vista::trazo {
@@ -130,5 +131,7 @@ Imagen logo(const Trazado& palabra, double escala) {
     l.trazar(texto, {0.8, Extremo::Cuadrado, Union::Bisel}, Color{0, 40, 10});
     return l.tomar();
 }
+
+Imagen logo(double escala) { return logo(palabraLogo(), escala); }
 
 }  // namespace quindor::vista::trazo

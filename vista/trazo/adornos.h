@@ -24,13 +24,13 @@ Imagen burbuja(double escala);
 Imagen computadora(double escala);
 // A yellow face, smiling or frowning.
 Imagen carita(bool sonrie, double escala);
-// The game's name with a small tile beside it. palabra is the outline of the
-// name in the front-end's own bold serif face (y downwards, any units and
-// place: from the system's glyph outlines, which carry no antialiasing of
-// their own); it is fitted to its box keeping its proportions, shadowed and
+// The game's name with a small tile beside it: palabra (y downwards, any
+// units and place) fitted to its box keeping its proportions, shadowed and
 // filled with a green gradient. An empty palabra leaves the tile alone.
 Imagen logo(const Trazado& palabra, double escala);
-// The word the logo shows, for the front-end to outline.
+// The logo every front-end shows: the word's stored outline (palabra.h).
+Imagen logo(double escala);
+// The word the logo shows.
 inline constexpr std::string_view PalabraLogo = "Quindor";
 
 }  // namespace quindor::vista::trazo

@@ -5,10 +5,8 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "vista/imagen.h"
-#include "vista/trazo/trazado.h"
 
 namespace quindor::win {
 
@@ -17,20 +15,13 @@ namespace quindor::win {
 // device size.
 using Productor = std::function<vista::Imagen(double escala)>;
 
-// The game's pictures. The logo's word is outlined in the system's bold
-// serif face (contornoPalabra).
+// The game's pictures.
 vista::Imagen burbujaDelJuego(double escala);
 vista::Imagen computadoraDelJuego(double escala);
 vista::Imagen caraGanaDelJuego(double escala);
 vista::Imagen caraPierdeDelJuego(double escala);
 vista::Imagen iconoDelJuego(double escala);
 vista::Imagen logoDelJuego(double escala);
-
-// The outline of palabra set in the system's bold serif face (Times New
-// Roman, or whatever serif face the font mapper offers for it), from the
-// glyph outlines: device units of a large font, y downwards. Empty when the
-// system gives no outline.
-vista::trazo::Trazado contornoPalabra(std::wstring_view palabra);
 
 struct Dibujos {
     Productor burbuja = burbujaDelJuego;          // the notice's speech bubble, 145 x 51

@@ -262,7 +262,7 @@ QAccessibleInterface* TableroAccesible::fichaEn(int k) const {
 }
 
 QString TableroAccesible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return qs(textos::Tablero, tablero()->juego().ingles());
+    if (t == QAccessible::Name) return QString::fromStdString(vista::accesible::nombreTablero(tablero()->juego()));
     return QAccessibleWidget::text(t);
 }
 

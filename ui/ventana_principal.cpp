@@ -239,7 +239,7 @@ void VentanaPrincipal::showEvent(QShowEvent* ev) {
 void VentanaPrincipal::closeEvent(QCloseEvent* ev) {
     const bool ingles = juego_.ingles();
     const bool salir = mando_.salir([&] {
-        return mostrarCaja(this, windowTitle(), qs(textos::SalirPregunta, ingles), Caja::SiNoPregunta, ingles) ==
+        return mostrarCaja(this, windowTitle(), qs(vista::ventanas::preguntaSalir(ingles)), Caja::SiNoPregunta, ingles) ==
                Respuesta::Si;
     });
     if (salir)

@@ -1,10 +1,10 @@
 #include "web/pantalla_web.h"
 
 #include "engine/juego.h"
-#include "engine/textos.h"
 #include "vista/trazo/adornos.h"
 #include "vista/trazo/iconos.h"
 #include "vista/ventanas/cajas.h"
+#include "vista/ventanas/principal.h"
 #include "vista/ventanas/ventanas.h"
 #include "web/json.h"
 #include "web/puente.h"
@@ -49,7 +49,7 @@ int abrir(v::Ventana w) {
     return puente::ventana(json(w));
 }
 
-std::string PantallaWeb::titulo() const { return std::string(textos::Titulo.en_idioma(ingles())); }
+std::string PantallaWeb::titulo() const { return std::string(v::titulo(ingles())); }
 bool PantallaWeb::ingles() const { return juego_ && juego_->ingles(); }
 
 // Each window opens over an up-to-date board, so the player sees the

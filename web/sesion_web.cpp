@@ -48,7 +48,7 @@ void SesionWeb::orden(v::Orden o) {
     case v::Orden::Nuevo: mando_.nuevoJuego(); return;
     case v::Orden::Salir: {
         const bool salir = mando_.salir([this] {
-            return pantalla_.caja(textos::SalirPregunta.en_idioma(juego_.ingles()), Caja::SiNoPregunta) ==
+            return pantalla_.caja(v::preguntaSalir(juego_.ingles()), Caja::SiNoPregunta) ==
                    Respuesta::Si;
         });
         if (salir) {

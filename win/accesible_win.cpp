@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/juego.h"
-#include "engine/textos.h"
 #include "vista/seleccion.h"
 #include "win/escala.h"
 #include "win/utf.h"
@@ -78,7 +77,7 @@ struct Contexto : std::enable_shared_from_this<Contexto> {
         return enfocado() ? vista::accesible::foco(*juego, *seleccion) : std::nullopt;
     }
     std::wstring nombreDelTablero() const {
-        return conectado() ? ancho(textos::Tablero.en_idioma(juego->ingles())) : std::wstring();
+        return conectado() ? ancho(vista::accesible::nombreTablero(*juego)) : std::wstring();
     }
 
     ComPtr<Objeto> objeto(const Item& item);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/juego.h"
-#include "engine/textos.h"
 #include "vista/arte/colores.h"
 #include "vista/composicion.h"
 #include "vista/disposicion.h"
@@ -324,7 +323,7 @@ HCURSOR VentanaPrincipal::cursor(const vista::Cursor& c) {
 // ---- language, start-up, refresh
 
 void VentanaPrincipal::aplicarIdioma(bool ingles) {
-    SetWindowTextW(hwnd_, ancho(textos::Titulo.en_idioma(ingles)).c_str());
+    SetWindowTextW(hwnd_, ancho(vv::titulo(ingles)).c_str());
     const std::vector<vv::Menu> barra = vv::barraMenus(ingles);
     for (std::size_t m = 0; m < barra.size(); ++m) {
         const HMENU sub = GetSubMenu(menu_, static_cast<int>(m));
@@ -578,7 +577,7 @@ void VentanaPrincipal::cerrar() {
     const bool salir = mando_->salir([&] {
         std::wstring titulo(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
         titulo.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, titulo.data(), static_cast<int>(titulo.size()))));
-        return mostrarCaja(hwnd_, titulo, textos::SalirPregunta.en_idioma(ingles), Caja::SiNoPregunta, ingles) ==
+        return mostrarCaja(hwnd_, titulo, vv::preguntaSalir(ingles), Caja::SiNoPregunta, ingles) ==
                Respuesta::Si;
     });
     if (salir) DestroyWindow(hwnd_);

@@ -11,7 +11,7 @@ namespace quindor::vista::ventanas {
 Ventana principal(const Juego& juego) {
     const Estado& e = juego.estado();
     const bool ingles = juego.ingles();
-    Ventana v{"Form1", std::string(textos::Titulo.en_idioma(ingles)), {0, 0, AnchoTablero, AltoTablero}, true, false,
+    Ventana v{"Form1", std::string(titulo(ingles)), {0, 0, AnchoTablero, AltoTablero}, true, false,
               false, false, {}};
 
     Control boton = control(Clase::Boton, "Command1(1)", LugarBoton, e.Boton);
@@ -55,5 +55,9 @@ Ventana principal(const Juego& juego) {
     }
     return v;
 }
+
+std::string_view titulo(bool ingles) { return textos::Titulo.en_idioma(ingles); }
+
+std::string_view preguntaSalir(bool ingles) { return textos::SalirPregunta.en_idioma(ingles); }
 
 }  // namespace quindor::vista::ventanas

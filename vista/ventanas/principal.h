@@ -6,6 +6,8 @@
 // a fresh one.
 #pragma once
 
+#include <string_view>
+
 #include "vista/ventanas/descripcion.h"
 
 namespace quindor {
@@ -15,5 +17,10 @@ class Juego;
 namespace quindor::vista::ventanas {
 
 Ventana principal(const Juego& juego);
+// Its caption in the game's language, for a window not yet on a game.
+std::string_view titulo(bool ingles);
+// The question the exit asks (the menu, Ctrl+S, the close box), in a Yes/No
+// message box with the main window's caption.
+std::string_view preguntaSalir(bool ingles);
 
 }  // namespace quindor::vista::ventanas

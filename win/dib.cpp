@@ -41,8 +41,10 @@ void MapaDib::pintar(HDC dc, RECT destino) const {
     mezcla.BlendOp = AC_SRC_OVER;
     mezcla.SourceConstantAlpha = 255;
     mezcla.AlphaFormat = AC_SRC_ALPHA;
-    AlphaBlend(dc, destino.left, destino.top, destino.right - destino.left, destino.bottom - destino.top,
-               memoria.get(), 0, 0, ancho_, alto_, mezcla);
+    // gdi32's own, which msimg32's AlphaBlend only forwards to: one DLL
+    // less for the start-up to load.
+    GdiAlphaBlend(dc, destino.left, destino.top, destino.right - destino.left, destino.bottom - destino.top,
+                  memoria.get(), 0, 0, ancho_, alto_, mezcla);
 }
 
 }  // namespace quindor::win

@@ -135,7 +135,7 @@ VentanaPrincipal::VentanaPrincipal() {
     tapete_ = Pincel(CreateSolidBrush(ref(vista::colores::Tapete)));
     crearMenus();
     disponer(dpiDe(hwnd_), nullptr);
-    aplicarIdioma(false);
+    // The caption and the language's check come with the game (cargar).
 }
 
 VentanaPrincipal::~VentanaPrincipal() {
@@ -336,7 +336,9 @@ void VentanaPrincipal::aplicarIdioma(bool ingles) {
             if (item.marcable) CheckMenuItem(sub, id, MF_BYCOMMAND | (item.marcado ? MF_CHECKED : MF_UNCHECKED));
         }
     }
-    DrawMenuBar(hwnd_);
+    // A window not yet shown draws its bar when it is; asking now would only
+    // recompute its frame, which costs Wine a round of the start-up.
+    if (IsWindowVisible(hwnd_)) DrawMenuBar(hwnd_);
 }
 
 void VentanaPrincipal::cambiarIdioma(bool aIngles) {

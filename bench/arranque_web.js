@@ -1,21 +1,30 @@
-// Times navigation to the "tablero" performance mark (the first board put
-// on the canvas) and one frame after it, for the game's page and the floor
-// page, alternating, each in a fresh browser context. Prints the medians
-// and their ratio.
+// Times navigation to the first frame after the "tablero" performance mark
+// (the first board put on the canvas: the board on screen), for the game's
+// page and the floor page, alternating, each in a fresh browser context.
+// Prints the medians and their ratio.
 const path = require("path");
 const { chromium } = require(path.join(__dirname, "../tests/web/node_modules/playwright-core"));
 
 const [base, rondasTexto] = process.argv.slice(2);
 const rondas = Number(rondasTexto || 15);
 
+// Inside the page, before its own scripts: the first frame after the mark,
+// as the page itself sees it. Read afterwards, it carries none of the time
+// the harness takes to notice the mark and ask.
+const alPresentar = () => {
+  new PerformanceObserver((lista) => {
+    if (lista.getEntriesByName("tablero").length)
+      requestAnimationFrame(() => { window.__presentado = performance.now(); });
+  }).observe({ type: "mark" });
+};
+
 async function medir(navegador, url) {
   const ctx = await navegador.newContext({ viewport: { width: 700, height: 420 }, serviceWorkers: "block" });
+  await ctx.addInitScript(alPresentar);
   const p = await ctx.newPage();
   await p.goto(url);
-  await p.waitForFunction(() => performance.getEntriesByName("tablero").length > 0, null, { timeout: 20000 });
-  // One frame after the mark: the board has been presented.
-  const t = await p.evaluate(
-    () => new Promise((r) => requestAnimationFrame(() => r(performance.now()))));
+  await p.waitForFunction(() => window.__presentado !== undefined, null, { timeout: 20000 });
+  const t = await p.evaluate(() => window.__presentado);
   await ctx.close();
   return t;
 }

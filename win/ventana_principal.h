@@ -20,7 +20,6 @@
 
 #include <windows.h>
 
-#include <array>
 #include <memory>
 #include <string_view>
 #include <utility>

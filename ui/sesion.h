@@ -25,6 +25,7 @@ public:
     VentanaPrincipal& ventana() { return ventana_; }
     // The screen port the game opens its windows through, for tests.
     PantallaQt& pantalla() { return pantalla_; }
+    const vista::Mando& mando() const { return mando_; }
 
 private:
     PantallaQt pantalla_;

@@ -54,6 +54,10 @@ public:
     // whether to leave.
     bool salir(const std::function<bool()>& preguntar);
 
+    // A hand-off tick fell under a window of the player's and waits for it
+    // to close.
+    bool tickRetenido() const { return tickRetenido_; }
+
 private:
     Juego& juego_;
     std::function<void()> refrescar_;

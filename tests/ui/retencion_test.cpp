@@ -47,10 +47,12 @@ struct Retencion : Ventana {
         ASSERT_EQ(cuantas(juego->estado().Mano_Com), 3);
     }
 
-    // Waits well past the tick inside the window's own event loop, then
+    // Waits inside the window's own event loop until the tick has fallen and
+    // is held back (however long a loaded machine takes to fire it), then
     // notes the board.
     void anotar(BajoLaVentana& b) {
-        QTest::qWait(120);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return sesion->mando().tickRetenido(); }, 5000))
+            << "no tick held back under the window";
         b.visto = true;
         b.manoCom = cuantas(juego->estado().Mano_Com);
         b.ultJugada = juego->estado().linea.UltJugada;

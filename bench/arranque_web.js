@@ -1,21 +1,30 @@
 // Times navigation to the first frame after the "tablero" performance mark
 // (the first board put on the canvas: the board on screen), for the game's
 // page and the floor page, alternating, each in a fresh browser context.
-// Prints the medians and their ratio.
+// Prints the medians and their ratio, and the median of the rounds' own
+// ratios (each round loads both pages back to back).
 const path = require("path");
 const { chromium } = require(path.join(__dirname, "../tests/web/node_modules/playwright-core"));
 
 const [base, rondasTexto] = process.argv.slice(2);
 const rondas = Number(rondasTexto || 15);
 
-// Inside the page, before its own scripts: the first frame after the mark,
-// as the page itself sees it. Read afterwards, it carries none of the time
-// the harness takes to notice the mark and ask.
+// Inside the page, before its own scripts: the frame after the mark, asked
+// for as the mark is made and timed once that frame is drawn (a task queued
+// from its animation callback runs after the frame's layout and paint). Read
+// afterwards, it carries none of the time the harness takes to ask. (A
+// PerformanceObserver's callback comes as a task of its own, behind whatever
+// the page queued meanwhile, and could ask for a frame or two too late.)
 const alPresentar = () => {
-  new PerformanceObserver((lista) => {
-    if (lista.getEntriesByName("tablero").length)
-      requestAnimationFrame(() => { window.__presentado = performance.now(); });
-  }).observe({ type: "mark" });
+  const marcar = performance.mark.bind(performance);
+  performance.mark = (nombre, ...resto) => {
+    const m = marcar(nombre, ...resto);
+    if (nombre === "tablero" && !window.__pedido) {
+      window.__pedido = true;
+      requestAnimationFrame(() => setTimeout(() => { window.__presentado = performance.now(); }, 0));
+    }
+    return m;
+  };
 };
 
 async function medir(navegador, url) {
@@ -48,5 +57,5 @@ const mediana = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.f
   console.log(`Navigation to the board on screen, median of ${rondas}:`);
   console.log(`  game  ${mj.toFixed(1)} ms   (${Math.min(...juego).toFixed(1)}-${Math.max(...juego).toFixed(1)})`);
   console.log(`  floor ${mp.toFixed(1)} ms   (${Math.min(...piso).toFixed(1)}-${Math.max(...piso).toFixed(1)})`);
-  console.log(`  ratio ${(mj / mp).toFixed(2)} x`);
+  console.log(`  ratio ${(mj / mp).toFixed(2)} x   (median of the rounds' own: ${mediana(juego.map((j, i) => j / piso[i])).toFixed(2)} x)`);
 })();

@@ -27,12 +27,14 @@ set(QUINDOR_NODE_PATH /usr/share/nodejs CACHE PATH
   "Where emscripten's tools find their node modules (acorn) while linking")
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${QUINDOR_NODE_PATH})
 
-# emscripten turns catching off unless asked; the board layer reports a
-# picture asked for out of range with std::out_of_range, and its tests check
-# that. Everything is compiled with the same setting, so that every frame a
-# throw passes through runs its destructors.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Catching stays off, as emscripten has it, for the libraries and the page:
+# with it on, every call with a destructor to run behind it goes out to
+# JavaScript and back, which cost the page a third of its start. The game
+# never catches; a throw there is a fault and ends the program. The tests do
+# catch (the board layer reports a picture asked for out of range with
+# std::out_of_range): they and Google Test turn it on for their own sources
+# and links with this.
+set(QUINDOR_CATCH -fexceptions)
 
 # A link at -O3 runs emscripten's whole optimiser over each program: a
 # fifth of the build's time for the test programs, which gain nothing from

@@ -101,5 +101,8 @@ EMSCRIPTEN_KEEPALIVE int qw_atajo(int funcion, int letra) {
 EMSCRIPTEN_KEEPALIVE void qw_escala_cambio() {
     if (sesion()) sesion()->escalaCambio();
 }
+EMSCRIPTEN_KEEPALIVE void qw_presentado() {
+    if (sesion()) sesion()->presentado();
+}
 
 }  // extern "C"

@@ -10,12 +10,12 @@
 #include "web/exportes.h"
 #include "web/sesion_web.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE void qw_iniciar() {
+extern "C" EMSCRIPTEN_KEEPALIVE void qw_iniciar(int conFoco) {
     static quindor::web::AlmacenWeb almacen;
     static quindor::AzarReloj azar;
     static std::unique_ptr<quindor::web::SesionWeb> sesion;
     if (sesion) return;
     sesion = std::make_unique<quindor::web::SesionWeb>(almacen, azar);
     quindor::web::activar(*sesion);
-    sesion->iniciar();
+    sesion->iniciar(conFoco != 0);
 }

@@ -25,6 +25,8 @@ EM_JS(void, js_accesible, (const char* items, const char* anuncio), {
 EM_JS(void, js_imagen, (const char* nombre, const std::uint8_t* px, int w, int h, double escala), {
     Module.pagina.imagen(UTF8ToString(nombre), HEAPU8.slice(px, px + w * h * 4), w, h, escala);
 });
+EM_JS(int, js_por_presentar, (), { return Module.pagina.porPresentar() ? 1 : 0; });
+EM_ASYNC_JS(void, js_presentar, (), { await Module.pagina.presentar(); });
 EM_ASYNC_JS(int, js_abrir_ventana, (const char* d), {
     return await Module.pagina.abrirVentana(JSON.parse(UTF8ToString(d)));
 });
@@ -92,6 +94,10 @@ void accesible(const std::string& items, const std::string& anuncio) { js_accesi
 void imagen(std::string_view nombre, const vista::Imagen& im, double escala) {
     const auto px = rgba(im);
     js_imagen(std::string(nombre).c_str(), px.data(), im.ancho, im.alto, escala);
+}
+
+void presentar() {
+    if (js_por_presentar()) js_presentar();
 }
 
 int ventana(const std::string& descripcion) { return js_abrir_ventana(descripcion.c_str()); }

@@ -30,6 +30,11 @@ void iniciarTimer1();
 void pitido();
 // The board's accessible items (JSON) and a new announcement, if any.
 void accesible(const std::string& items, const std::string& anuncio);
+// Returns once the first picture of the board is on screen (the program is
+// suspended meanwhile, if it must wait): a window opening as the game starts
+// then opens over the board the player has seen, and its own drawing does
+// not hold the board back.
+void presentar();
 // A picture a window shows, by name, before the window opens.
 void imagen(std::string_view nombre, const vista::Imagen& im, double escala);
 // A modal window; returns once the player closed it: the index of the

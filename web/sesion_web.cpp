@@ -25,7 +25,8 @@ SesionWeb::SesionWeb(ajustes::Almacen& almacen, Azar& azar)
     pantalla_.juego(juego_);
 }
 
-void SesionWeb::iniciar() {
+void SesionWeb::iniciar(bool conFoco) {
+    foco_ = conFoco;
     mando_.ejecutar([](Juego& j) {
         j.iniciar();
         return true;
@@ -100,6 +101,12 @@ void SesionWeb::antesDeVentana() {
         tablero_.focoSale();
     }
     refrescar();
+    // The first board reaches the screen before a window covers it (a
+    // window may open as the game starts, for the computer's first move).
+    if (!presentado_) {
+        puente::presentar();
+        presentado();
+    }
 }
 
 void SesionWeb::escalaCambio() {
@@ -152,7 +159,19 @@ void SesionWeb::pintar() {
     puente::pintar(vista::componerTablero(juego_.estado(), marcos, puente::escala()));
 }
 
+void SesionWeb::presentado() {
+    presentado_ = true;
+    if (accesiblePendiente_) {
+        accesiblePendiente_ = false;
+        contarAccesible();
+    }
+}
+
 void SesionWeb::contarAccesible() {
+    if (!presentado_) {
+        accesiblePendiente_ = true;
+        return;
+    }
     const Estado& e = juego_.estado();
     const auto item = [&](const acc::Item& it, bool conDescripcion) {
         const vista::Rect r = acc::caja(e, it);

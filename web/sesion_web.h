@@ -25,8 +25,9 @@ public:
     SesionWeb(const SesionWeb&) = delete;
     SesionWeb& operator=(const SesionWeb&) = delete;
 
-    // Deals the first hand (the computer's reply may run at once).
-    void iniciar();
+    // Deals the first hand (the computer's reply may run at once), the board
+    // holding the page's focus or not: the first picture is drawn as it is.
+    void iniciar(bool conFoco);
     // The game itself, for code that builds positions (tests); the page
     // changes it only through the commands. Show such a change with
     // refrescar().
@@ -49,6 +50,10 @@ public:
     void orden(vista::ventanas::Orden o);
     // The page's scale changed (zoom, another screen): draw everything anew.
     void escalaCambio();
+    // The first picture of the board is on screen (the page says so once).
+    // The screen reader's items wait for it: the player sees the board
+    // first, and hears of it a frame later.
+    void presentado();
 
     // ---- vista::Frente
     bool cubierto(vista::Punto p) const override;
@@ -72,6 +77,8 @@ private:
     vista::accesible::Observador observador_;
     vista::Icono icono_;
     bool foco_ = false;
+    bool presentado_ = false;
+    bool accesiblePendiente_ = false;
     bool terminado_ = false;
 };
 

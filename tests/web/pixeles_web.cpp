@@ -52,7 +52,7 @@ void senal(const std::string& s) { js_senal(s.c_str()); }
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void qw_iniciar() {
+extern "C" EMSCRIPTEN_KEEPALIVE void qw_iniciar(int conFoco) {
     static ajustes::AlmacenMemoria almacen;
     static AzarGuion azar;
     static std::unique_ptr<web::SesionWeb> sesion;
@@ -67,7 +67,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void qw_iniciar() {
     prueba::guion(azar, prueba::JugadorSinDobles, prueba::ComConSeisDoble);
     sesion = std::make_unique<web::SesionWeb>(almacen, azar);
     web::activar(*sesion);
-    sesion->iniciar();
+    sesion->iniciar(conFoco != 0);
     if (const std::string fallo = pos->armar(sesion->juego(), azar); !fallo.empty()) {
         senal("error: " + fallo);
         return;

@@ -24,6 +24,7 @@
   let pausado = false;        // a call into the program is suspended under a window
   let tickPendiente = false;  // the hand-off fell while it was
   let escalaPendiente = false;
+  let presentadoPendiente = false;  // the first frame came while it was
   let porTabulador = false;   // the next focus on the board came by Tab
   let k = 1;                  // CSS pixels per logical pixel: below 1 on a narrow screen
   let icono = "", espera = false;
@@ -48,6 +49,7 @@
         // The board took the focus back as the window closed, while the
         // program could not hear it.
         if (document.activeElement === $("mano")) llamar("qw_foco", 1, 0);
+        if (presentadoPendiente) { presentadoPendiente = false; llamar("qw_presentado"); }
         if (escalaPendiente) { escalaPendiente = false; llamar("qw_escala_cambio"); }
         if (tickPendiente) { tickPendiente = false; llamar("qw_relevo"); }
       });
@@ -211,9 +213,27 @@
     }
     c.style.width = css(ANCHO);
     c.style.height = css(ALTO);
-    c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(px), w, h), 0, 0);
+    // px is a view of the program's memory: put at once, never kept.
+    c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(px.buffer, px.byteOffset, px.length), w, h), 0, 0);
     // The dealt board is on screen: what bench/arranque_web.sh times.
-    if (!performance.getEntriesByName("tablero").length) performance.mark("tablero");
+    if (!performance.getEntriesByName("tablero").length) {
+      performance.mark("tablero");
+      porPresentar = true;
+    }
+  }
+
+  // A window opening as the game starts waits for the first board to reach
+  // the screen (the frame after it was put on the canvas). A hidden page
+  // draws no frames: it waits a little, not for ever.
+  let porPresentar = false;
+  function presentar() {
+    pausado = true;
+    return new Promise((listo) => {
+      let una = false;
+      const hecho = () => { if (una) return; una = true; porPresentar = false; listo(); };
+      requestAnimationFrame(() => setTimeout(hecho, 0));
+      setTimeout(hecho, 200);
+    });
   }
 
   function ponerCursor() {
@@ -700,6 +720,8 @@
       pitido,
       accesible,
       imagen(nombre, px, w, h) { imagenes.set(nombre, { px, w, h }); },
+      porPresentar: () => porPresentar,
+      presentar,
       abrirVentana,
       abrirCaja,
       escala: () => window.devicePixelRatio * k,
@@ -720,8 +742,15 @@
       $("fin-otra").addEventListener("click", () => location.reload());
       window.addEventListener("resize", alCambiarEscala);
       vigilarDpr();
-      llamar("qw_iniciar");
+      // The board has the focus before the program starts, so that its
+      // first picture is its only one.
       $("mano").focus({ preventScroll: true });
+      llamar("qw_iniciar", document.activeElement === $("mano") ? 1 : 0);
+      // The first board on screen, the program sends the screen reader's
+      // items (it holds them back until then).
+      requestAnimationFrame(() => setTimeout(() => {
+        if (!llamar("qw_presentado")) presentadoPendiente = true;
+      }, 0));
   };
 
   if ("serviceWorker" in navigator && window.isSecureContext) {

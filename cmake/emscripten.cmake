@@ -36,6 +36,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${QUINDOR_NODE_P
 # and links with this.
 set(QUINDOR_CATCH -fexceptions)
 
+# Code for the browser is compiled for size: the page's start is bound by
+# the bytes it loads, validates and compiles, and the game's work is small.
+add_compile_options(-Os)
+
 # A link at -O3 runs emscripten's whole optimiser over each program: a
 # fifth of the build's time for the test programs, which gain nothing from
 # it. Everything links at -O1; the page's program asks for more itself

@@ -49,11 +49,13 @@ std::wstring textoNativo(const Control& c) {
     return s;
 }
 
-HWND crearControl(HWND padre, const Control& c, int id, DWORD extra) {
+HWND crearControl(HWND padre, const Control& c, int id, DWORD extra, const RECT* lugar) {
     const Nativo n = nativo(c);
     if (!n.clase) return nullptr;
     const DWORD estilo = WS_CHILD | WS_CLIPSIBLINGS | n.estilo | extra | static_cast<DWORD>(c.visible ? WS_VISIBLE : 0);
-    HWND h = CreateWindowExW(0, n.clase, textoNativo(c).c_str(), estilo, 0, 0, 0, 0, padre,
+    const RECT r = lugar ? *lugar : RECT{};
+    HWND h = CreateWindowExW(0, n.clase, textoNativo(c).c_str(), estilo, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, padre,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (h && c.clase == Clase::Opcion && c.marcado) SendMessageW(h, BM_SETCHECK, BST_CHECKED, 0);
     return h;

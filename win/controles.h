@@ -22,10 +22,12 @@ bool enfocable(const vista::ventanas::Control& c);
 // The control's text as a window holds it: UTF-16, "\r\n" line breaks.
 std::wstring textoNativo(const vista::ventanas::Control& c);
 
-// Makes control c as a child of padre with the given id, at no place yet,
-// with its class's styles, extra and WS_VISIBLE as the description says;
-// an option button comes selected when it is. Null for a picture, which is
-// no window (the window paints it) or when the system refuses.
-HWND crearControl(HWND padre, const vista::ventanas::Control& c, int id, DWORD extra = 0);
+// Makes control c as a child of padre with the given id, at lugar (device
+// pixels in padre; at no place yet without one), with its class's styles,
+// extra and WS_VISIBLE as the description says; an option button comes
+// selected when it is. Null for a picture, which is no window (the window
+// paints it) or when the system refuses.
+HWND crearControl(HWND padre, const vista::ventanas::Control& c, int id, DWORD extra = 0,
+                  const RECT* lugar = nullptr);
 
 }  // namespace quindor::win

@@ -123,13 +123,19 @@ std::wstring textoItem(const vv::ItemMenu& item) {
 VentanaPrincipal::VentanaPrincipal() {
     registrarClases();
     const HINSTANCE inst = GetModuleHandleW(nullptr);
-    hwnd_ = CreateWindowExW(EstiloExt, ClasePrincipal, L"", Estilo, CW_USEDEFAULT, CW_USEDEFAULT, 640, 400, nullptr,
-                            nullptr, inst, nullptr);
+    // Made at its size for the system's scale, the window's own unless it
+    // opens on another screen (disponer then sizes it again).
+    const UINT dpi = GetDpiForSystem();
+    const int anchoTablero = escalar(vista::AnchoTablero, dpi), altoTablero = escalar(vista::AltoTablero, dpi);
+    RECT marco{0, 0, anchoTablero, altoTablero};
+    AdjustWindowRectExForDpi(&marco, Estilo, TRUE, EstiloExt, dpi);
+    hwnd_ = CreateWindowExW(EstiloExt, ClasePrincipal, L"", Estilo, CW_USEDEFAULT, CW_USEDEFAULT,
+                            marco.right - marco.left, marco.bottom - marco.top, nullptr, nullptr, inst, nullptr);
     if (!hwnd_) return;
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procPrincipal));
     tablero_ = CreateWindowExW(0, ClaseTablero, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP, 0, 0,
-                               vista::AnchoTablero, vista::AltoTablero, hwnd_, nullptr, inst, nullptr);
+                               anchoTablero, altoTablero, hwnd_, nullptr, inst, nullptr);
     SetWindowLongPtrW(tablero_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(tablero_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procTablero));
     tapete_ = Pincel(CreateSolidBrush(ref(vista::colores::Tapete)));
@@ -153,10 +159,7 @@ void VentanaPrincipal::conectar(const Juego& juego, vista::Mando& mando, Pantall
     capa_ = std::make_unique<vista::Tablero>(juego, mando, frente);
     accesible_ = std::make_unique<AccesibleTablero>(tablero_, juego, capa_->seleccion());
     vv::Ventana d = vv::principal(juego);
-    if (descripcion_.controles.empty()) {
-        crearControles(d);
-        colocarControles();
-    }
+    if (descripcion_.controles.empty()) crearControles(d);
     copiar(std::move(d));
 }
 
@@ -208,10 +211,16 @@ void VentanaPrincipal::crearControles(const vv::Ventana& d) {
     // names of the totals lie over the figures, whose boxes they reach
     // into ("Com:" by 9 pixels), and the figures keep off them. Tab reaches
     // the buttons through ciclarFoco, not WS_TABSTOP: the board is no dialog.
+    // Each is made at its place and given its font at once: the window is
+    // not on screen yet, so nothing is drawn twice (colocarControles is for
+    // a change of scale).
     for (std::size_t i = 0; i < d.controles.size(); ++i) {
         const vv::Control& c = d.controles[i];
-        const HWND h = crearControl(tablero_, c, IdControl + static_cast<int>(i));
-        if (h && c.clase == vv::Clase::Boton) SetWindowSubclass(h, procBoton, 0, reinterpret_cast<DWORD_PTR>(this));
+        const RECT r = escalar(Area{c.lugar.x, c.lugar.y, c.lugar.ancho, c.lugar.alto}, dpi_);
+        const HWND h = crearControl(tablero_, c, IdControl + static_cast<int>(i), 0, &r);
+        if (!h) continue;
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), FALSE);
+        if (c.clase == vv::Clase::Boton) SetWindowSubclass(h, procBoton, 0, reinterpret_cast<DWORD_PTR>(this));
     }
     descripcion_ = d;
 }
@@ -271,13 +280,22 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
     punteros_.clear();
     if (GetCapture() == tablero_) ponerCursor();
 
+    // Each window is moved only when it is not already where it belongs:
+    // under Wine every move is a round trip to its server, and the window
+    // was made at the system's scale (the usual case at start).
     const int w = escalar(vista::AnchoTablero, dpi), h = escalar(vista::AltoTablero, dpi);
-    MoveWindow(tablero_, 0, 0, w, h, TRUE);
+    RECT actual{};
+    GetClientRect(tablero_, &actual);
+    if (actual.right != w || actual.bottom != h) MoveWindow(tablero_, 0, 0, w, h, TRUE);
     RECT r{0, 0, w, h};
     AdjustWindowRectExForDpi(&r, Estilo, TRUE, EstiloExt, dpi);
-    const int x0 = sugerido ? sugerido->left : 0, y0 = sugerido ? sugerido->top : 0;
-    const UINT sinMover = sugerido ? 0 : SWP_NOMOVE;
-    SetWindowPos(hwnd_, nullptr, x0, y0, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE | sinMover);
+    GetWindowRect(hwnd_, &actual);
+    if (sugerido || actual.right - actual.left != r.right - r.left || actual.bottom - actual.top != r.bottom - r.top) {
+        const int x0 = sugerido ? sugerido->left : 0, y0 = sugerido ? sugerido->top : 0;
+        const UINT sinMover = sugerido ? 0 : SWP_NOMOVE;
+        SetWindowPos(hwnd_, nullptr, x0, y0, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | sinMover);
+    }
     // A menu bar that wraps takes more height than AdjustWindowRectEx knows:
     // the client area must still be the whole board.
     RECT cliente{};
@@ -371,8 +389,8 @@ void VentanaPrincipal::centrar() {
     GetWindowRect(hwnd_, &v);
     const RECT& p = mi.rcMonitor;
     const int w = v.right - v.left, h = v.bottom - v.top;
-    SetWindowPos(hwnd_, nullptr, p.left + (p.right - p.left - w) / 2, p.top + (p.bottom - p.top - h) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int x = p.left + (p.right - p.left - w) / 2, y = p.top + (p.bottom - p.top - h) / 2;
+    if (x != v.left || y != v.top) SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void VentanaPrincipal::refrescar() {

@@ -216,7 +216,7 @@ void VentanaPrincipal::crearControles(const vv::Ventana& d) {
     // a change of scale).
     for (std::size_t i = 0; i < d.controles.size(); ++i) {
         const vv::Control& c = d.controles[i];
-        const RECT r = escalar(Area{c.lugar.x, c.lugar.y, c.lugar.ancho, c.lugar.alto}, dpi_);
+        const RECT r = lugar(c);
         const HWND h = crearControl(tablero_, c, IdControl + static_cast<int>(i), 0, &r);
         if (!h) continue;
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), FALSE);
@@ -246,10 +246,14 @@ void VentanaPrincipal::colocarControles() {
     for (std::size_t i = 0; i < descripcion_.controles.size(); ++i) {
         const vv::Control& c = descripcion_.controles[i];
         const HWND h = hija(static_cast<int>(i));
-        const RECT r = escalar(Area{c.lugar.x, c.lugar.y, c.lugar.ancho, c.lugar.alto}, dpi_);
+        const RECT r = lugar(c);
         MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), TRUE);
     }
+}
+
+RECT VentanaPrincipal::lugar(const vv::Control& c) const {
+    return escalar(Area{c.lugar.x, c.lugar.y, c.lugar.ancho, c.lugar.alto}, dpi_);
 }
 
 HWND VentanaPrincipal::control(std::string_view nombre) const {

@@ -111,6 +111,8 @@ private:
     // Each control's text, visibility and screen-reader name as d says.
     void copiar(vista::ventanas::Ventana d);
     void colocarControles();
+    // A panel control's place in device pixels at the window's scale.
+    RECT lugar(const vista::ventanas::Control& c) const;
     // The description's index of the control that does accion; -1 if none.
     int indiceDe(vista::ventanas::Accion accion) const;
     HWND hija(int indice) const { return GetDlgItem(tablero_, IdControl + indice); }

@@ -226,12 +226,15 @@
   // the screen (the frame after it was put on the canvas). A hidden page
   // draws no frames: it waits a little, not for ever.
   let porPresentar = false;
+  // f once the next frame is drawn (a task queued from its animation
+  // callback runs after the frame's layout and paint).
+  const trasElCuadro = (f) => requestAnimationFrame(() => setTimeout(f, 0));
   function presentar() {
     pausado = true;
     return new Promise((listo) => {
       let una = false;
       const hecho = () => { if (una) return; una = true; porPresentar = false; listo(); };
-      requestAnimationFrame(() => setTimeout(hecho, 0));
+      trasElCuadro(hecho);
       setTimeout(hecho, 200);
     });
   }
@@ -748,9 +751,7 @@
       llamar("qw_iniciar", document.activeElement === $("mano") ? 1 : 0);
       // The first board on screen, the program sends the screen reader's
       // items (it holds them back until then).
-      requestAnimationFrame(() => setTimeout(() => {
-        if (!llamar("qw_presentado")) presentadoPendiente = true;
-      }, 0));
+      trasElCuadro(() => { if (!llamar("qw_presentado")) presentadoPendiente = true; });
   };
 
   if ("serviceWorker" in navigator && window.isSecureContext) {

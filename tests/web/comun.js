@@ -186,13 +186,15 @@ const tocar = (page, p) => toques(page, [p]);
 // A tap at p that the page takes as a click. Headless Chromium's touch
 // emulation sometimes turns a tap into no click at all (mostly within a
 // second of a window the program opened appearing; its mouse never misses);
-// a player taps again, and so does this, only when no click came.
+// a player taps again, and so does this, only when no click came. The wait
+// is long enough for a click that a loaded machine delays: a late click
+// after a second tap would press twice.
 async function tocarConClic(page, p) {
-  for (let i = 0; i < 20; ++i) {
+  for (let i = 0; i < 10; ++i) {
     const antes = await page.evaluate(() => window.__prueba.clics());
     await tocar(page, p);
     try {
-      await page.waitForFunction((a) => window.__prueba.clics() > a, antes, { timeout: 500 });
+      await page.waitForFunction((a) => window.__prueba.clics() > a, antes, { timeout: 2000 });
       return;
     } catch (e) {
       if (e.name !== "TimeoutError") throw e;

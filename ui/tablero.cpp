@@ -7,7 +7,6 @@
 
 #include "engine/juego.h"
 #include "ui/arte/imagen.h"
-#include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 #include "vista/composicion.h"
 #include "vista/cursor.h"
@@ -25,11 +24,11 @@ Tablero::Tablero(const Juego& juego, vista::Mando& mando, QWidget* padre)
     : QWidget(padre),
       juego_(juego),
       vista_(juego, mando, *this),
-      teclado_(std::make_unique<Teclado>(vista_, *this)) {
+      teclado_(std::make_unique<Teclado>(vista_)) {
     setFixedSize(Ancho, Alto);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    accesible::seguir(*this);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 Tablero::~Tablero() = default;
@@ -84,7 +83,7 @@ void Tablero::ponerCursor() {
 
 void Tablero::repintar() { update(); }
 
-void Tablero::seleccionCambio() { emit teclado_->seleccionCambio(); }
+void Tablero::seleccionCambio() { emit seleccionMovida(); }
 
 void Tablero::pitido() { QApplication::beep(); }
 
@@ -110,7 +109,7 @@ void Tablero::focusOutEvent(QFocusEvent* ev) {
 
 void Tablero::posicionCambio() {
     vista_.posicionCambio();
-    accesible::posicionCambio(*this, juego_);
+    emit posicionCambiada();
 }
 
 }  // namespace quindor

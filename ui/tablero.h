@@ -39,15 +39,22 @@ public:
     // board took it): the tile goes back, the pointer is restored.
     void cancelarArrastre() { vista_.cancelarArrastre(); }
 
-    // ---- keyboard and screen reader (ui/teclado.h, ui/tablero_accesible.h)
+    // ---- keyboard and screen reader (ui/teclado.h; ui/tablero_accesible.h
+    // follows the two signals below)
     Teclado& teclado() const { return *teclado_; }
     const vista::Seleccion& seleccion() const { return vista_.seleccion(); }
     const Juego& juego() const { return juego_; }
-    // The position changed: the selection and the screen reader follow.
+    // The position changed: the selection follows, then posicionCambiada.
     void posicionCambio();
     // While the computer is to move the board shows the hourglass, unless a
     // drag's icon is up (vista/cursor.h).
     void espera(bool espera);
+
+signals:
+    // After the selection has followed a change of position.
+    void posicionCambiada();
+    // The selection or the picked end moved.
+    void seleccionMovida();
 
 protected:
     void paintEvent(QPaintEvent*) override;

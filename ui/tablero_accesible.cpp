@@ -6,7 +6,6 @@
 
 #include "engine/juego.h"
 #include "ui/tablero.h"
-#include "ui/teclado.h"
 #include "ui/texto_qt.h"
 
 namespace quindor {
@@ -194,10 +193,11 @@ void seguir(Tablero& tablero) {
     }
     auto* r = new Apuntes(&tablero);  // owned by the board
     new AlEnfocar(tablero, *r);      // owned by r
-    // The screen reader's focus follows the selection and the picked end.
-    QObject::connect(&tablero.teclado(), &Teclado::seleccionCambio, r, [&tablero, r] {
-        contarFoco(tablero, *r, true);
-    });
+    // The screen reader's focus follows the selection and the picked end;
+    // its items follow the position.
+    QObject::connect(&tablero, &Tablero::seleccionMovida, r, [&tablero, r] { contarFoco(tablero, *r, true); });
+    QObject::connect(&tablero, &Tablero::posicionCambiada, r,
+                     [&tablero] { posicionCambio(tablero, tablero.juego()); });
 }
 
 QString ultimoAnuncio(const Tablero& tablero) {

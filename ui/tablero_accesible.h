@@ -22,11 +22,13 @@ class Tablero;
 namespace accesible {
 
 // Gives a new board its interface and keeps what its announcements have told
-// so far; called once by each board.
+// so far; called once for each board, by its window, before the board is
+// shown. From then on the board's signals drive what follows.
 void seguir(Tablero& tablero);
 
-// After every change of position: sends the changes of the board's items and
-// announces what the game recorded since the last call.
+// After every change of position (the board's posicionCambiada): sends the
+// changes of the board's items and announces what the game recorded since
+// the last call.
 void posicionCambio(Tablero& tablero, const Juego& juego);
 
 // Every event the boards send goes to this observer too, when one is set: Qt

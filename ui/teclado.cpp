@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "ui/tablero.h"
-
 namespace quindor {
 
 namespace {
@@ -29,9 +27,7 @@ std::optional<vista::Tecla> teclaDe(int k) {
 }
 }  // namespace
 
-Teclado::Teclado(vista::Tablero& vista, Tablero& tablero) : vista_(vista), tablero_(tablero) {
-    tablero_.setFocusPolicy(Qt::StrongFocus);
-}
+Teclado::Teclado(vista::Tablero& vista) : vista_(vista) {}
 
 void Teclado::enlazar(QPushButton* boton, QPushButton* flechaDerecha, QPushButton* flechaIzquierda) {
     boton_ = boton;

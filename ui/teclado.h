@@ -17,13 +17,11 @@ class QPushButton;
 
 namespace quindor {
 
-class Tablero;
-
 class Teclado : public QObject {
     Q_OBJECT
 public:
-    // The layer's board and the widget must outlive this; the widget owns it.
-    Teclado(vista::Tablero& vista, Tablero& tablero);
+    // The layer's board must outlive this; the board's widget owns it.
+    explicit Teclado(vista::Tablero& vista);
 
     // Lets the draw/pass button and the two arrows join the Tab chain (by
     // keyboard only, so a click never gives them a focus frame) and answer
@@ -50,16 +48,11 @@ public:
     // The ends the tile of hand slot k fits, as {left, right}.
     std::pair<bool, bool> encaja(int k) const { return vista_.seleccion().encaja(k); }
 
-signals:
-    // The selection or the picked end moved: the screen reader follows it.
-    void seleccionCambio();
-
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     vista::Tablero& vista_;
-    Tablero& tablero_;
     QPointer<QPushButton> boton_;
     QPointer<QPushButton> flechas_[2];
 };

@@ -15,6 +15,7 @@
 #include "ui/cajas.h"
 #include "ui/construir.h"
 #include "ui/tablero.h"
+#include "ui/tablero_accesible.h"
 #include "ui/teclado.h"
 #include "ui/texto_qt.h"
 #include "ui/ventanas/acerca.h"
@@ -64,6 +65,7 @@ VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajus
       almacen_(almacen),
       pantalla_(pantalla) {
     tablero_ = new Tablero(juego_, mando_, this);
+    accesible::seguir(*tablero_);
     tablero_->setObjectName(QStringLiteral("Tablero"));
     setCentralWidget(tablero_);
 

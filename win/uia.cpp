@@ -72,25 +72,6 @@ void ProveedorVentana::desconectar() {
     nombre_ = nullptr;
 }
 
-HRESULT ProveedorVentana::QueryInterface(REFIID iid, void** objeto) {
-    if (!objeto) return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IRawElementProviderSimple)) {
-        *objeto = static_cast<IRawElementProviderSimple*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *objeto = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG ProveedorVentana::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&cuenta_)); }
-
-ULONG ProveedorVentana::Release() {
-    const LONG n = InterlockedDecrement(&cuenta_);
-    if (n == 0) delete this;
-    return static_cast<ULONG>(n);
-}
-
 HRESULT ProveedorVentana::get_ProviderOptions(ProviderOptions* opciones) {
     if (!opciones) return E_POINTER;
     *opciones = static_cast<ProviderOptions>(ProviderOptions_ServerSideProvider | ProviderOptions_UseComThreading);

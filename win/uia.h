@@ -16,6 +16,7 @@
 #include <string>
 
 #include "win/com.h"
+#include "win/objeto_com.h"
 
 namespace quindor::win::uia {
 
@@ -43,19 +44,14 @@ inline constexpr LONG ObjetoRaiz = -25;
 // notification needs: the window's own host provider underneath, and the
 // name given (read at each question). Server side, COM threading. Made with
 // crear(); desconectar() before the window or what the name reads goes.
-class ProveedorVentana final : public IRawElementProviderSimple {
+class ProveedorVentana final : public ObjetoCom<Interfaz<IRawElementProviderSimple>> {
 public:
     static ComPtr<ProveedorVentana> crear(HWND ventana, std::function<std::wstring()> nombre);
-    ProveedorVentana(const ProveedorVentana&) = delete;
-    ProveedorVentana& operator=(const ProveedorVentana&) = delete;
 
     // Tells UI Automation to drop what it holds of this provider (where the
     // system can); every call answers as disconnected from then on.
     void desconectar();
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** objeto) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* opciones) override;
     HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID patron, IUnknown** proveedor) override;
     HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID propiedad, VARIANT* valor) override;
@@ -63,9 +59,8 @@ public:
 
 private:
     ProveedorVentana(HWND ventana, std::function<std::wstring()> nombre);
-    ~ProveedorVentana() = default;
+    ~ProveedorVentana() override = default;
 
-    LONG cuenta_ = 1;
     HWND ventana_;
     std::function<std::wstring()> nombre_;
 };

@@ -2,6 +2,11 @@
 # quindor.exe with its resources. Included from win/CMakeLists.txt.
 target_sources(quindor_win PRIVATE
   manijas_ventana.h
+  principal/entrada.cpp
+  principal/medidas.cpp
+  principal/menus.cpp
+  principal/pintura.cpp
+  principal/procedimientos.cpp
   punteros.cpp punteros.h
   sesion_win.cpp sesion_win.h
   ventana_principal.cpp ventana_principal.h

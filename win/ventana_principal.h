@@ -98,6 +98,10 @@ public:
     void pintarEn(HDC dc);
 
 private:
+    // A fixed frame with a minimise box and a close box, no maximise box.
+    static constexpr DWORD Estilo = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    static constexpr DWORD EstiloExt = 0;
+
     HCURSOR cursor(const vista::Cursor& c);
     static LRESULT CALLBACK procPrincipal(HWND h, UINT m, WPARAM w, LPARAM l);
     static LRESULT CALLBACK procTablero(HWND h, UINT m, WPARAM w, LPARAM l);
@@ -146,6 +150,10 @@ private:
     // Keyboard play.
     bool tecla(WPARAM vk);
     void ciclarFoco(bool atras);
+    // The panel's buttons: a mouse press, and a key, which is used up (true)
+    // when the board layer takes it or presses boton for it.
+    void presionEnBoton();
+    bool teclaEnBoton(HWND boton, WPARAM vk);
 
     HWND hwnd_ = nullptr;
     HWND tablero_ = nullptr;

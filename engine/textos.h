@@ -90,6 +90,10 @@ inline constexpr std::string_view Web = "https://quindor.example";
 // The browser: a page cannot close its tab, so leaving the game leaves this.
 inline constexpr Par Terminado{"Quindor terminó. Gracias por jugar.", "Quindor has ended. Thanks for playing."};
 inline constexpr Par JugarOtraVez{"Jugar otra vez", "Play again"};
+// The browser on an upright touch screen, where the window would be too
+// small to play with a finger: said over the game until the player taps.
+inline constexpr Par GirarDispositivo{"Gire el dispositivo para jugar en horizontal.\nToque para seguir así.",
+                                      "Turn your device sideways to play.\nTap to go on as it is."};
 
 // Keyboard play and the screen reader. %1 is filled in by the caller.
 inline constexpr Par Tablero{"Tablero", "Board"};

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 // clang-format off
-EM_JS(void, js_pintar, (const std::uint8_t* px, int w, int h), {
-    Module.pagina.pintar(HEAPU8.subarray(px, px + w * h * 4), w, h);
+EM_JS(void, js_pintar, (const std::uint8_t* px, int w, int h, double escala), {
+    Module.pagina.pintar(HEAPU8.subarray(px, px + w * h * 4), w, h, escala);
 });
 EM_JS(void, js_ventana_principal, (const char* d, const char* m, int ingles), {
     Module.pagina.ventanaPrincipal(JSON.parse(UTF8ToString(d)), JSON.parse(UTF8ToString(m)), !!ingles);
@@ -34,6 +34,9 @@ EM_ASYNC_JS(int, js_abrir_caja, (const char* d), {
     return await Module.pagina.abrirCaja(JSON.parse(UTF8ToString(d)));
 });
 EM_JS(double, js_escala, (), { return Module.pagina.escala(); });
+EM_JS(void, js_textos, (const char* girarEs, const char* girarEn), {
+    Module.pagina.textos(UTF8ToString(girarEs), UTF8ToString(girarEn));
+});
 EM_JS(char*, js_leer, (const char* clave), {
     const v = Module.pagina.leer(UTF8ToString(clave));
     if (v === null) return 0;
@@ -71,9 +74,9 @@ std::vector<std::uint8_t> rgba(const vista::Imagen& im) {
     return r;
 }
 
-void pintar(const vista::Imagen& im) {
+void pintar(const vista::Imagen& im, double escala) {
     const auto px = rgba(im);
-    js_pintar(px.data(), im.ancho, im.alto);
+    js_pintar(px.data(), im.ancho, im.alto, escala);
 }
 
 void ventanaPrincipal(const std::string& descripcion, const std::string& menus, bool ingles) {
@@ -120,6 +123,10 @@ bool escribir(std::string_view clave, std::string_view valor) {
 }
 
 void centrar() { js_centrar(); }
+
+void textosPagina(const textos::Par& girar) {
+    js_textos(std::string(girar.es).c_str(), std::string(girar.en).c_str());
+}
 
 void terminado(std::string_view texto, std::string_view boton) {
     js_terminado(std::string(texto).c_str(), std::string(boton).c_str());

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/textos.h"
 #include "vista/cursor.h"
 #include "vista/imagen.h"
 
@@ -19,7 +20,7 @@ namespace quindor::web::puente {
 std::vector<std::uint8_t> rgba(const vista::Imagen& im);
 
 // The board picture, im at escala device pixels per logical pixel.
-void pintar(const vista::Imagen& im);
+void pintar(const vista::Imagen& im, double escala);
 // The main window: its description, the menu bar, the page's language.
 void ventanaPrincipal(const std::string& descripcion, const std::string& menus, bool ingles);
 // The pointer over the board: none (0) for the page's own, else a picture
@@ -50,9 +51,12 @@ double escala();
 std::optional<std::string> leer(std::string_view clave);
 // False when the storage refused the write (disabled, quota full).
 bool escribir(std::string_view clave, std::string_view valor);
-// Brings the board into the middle of the browser's view: a page's "centre
+// Fits the window to the browser's view again, centred: a page's "centre
 // the window".
 void centrar();
+// The texts the page shows of its own accord, both languages: the page
+// picks the game's. girar: turn an upright touch screen sideways.
+void textosPagina(const textos::Par& girar);
 // The player left the game: the page says so and offers to start again.
 void terminado(std::string_view texto, std::string_view boton);
 // The width in logical pixels of a one-line text in a control's font.

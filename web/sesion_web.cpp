@@ -27,6 +27,7 @@ SesionWeb::SesionWeb(ajustes::Almacen& almacen, Azar& azar)
 
 void SesionWeb::iniciar(bool conFoco) {
     foco_ = conFoco;
+    puente::textosPagina(textos::GirarDispositivo);
     mando_.ejecutar([](Juego& j) {
         j.iniciar();
         return true;
@@ -156,7 +157,8 @@ void SesionWeb::refrescar() {
 
 void SesionWeb::pintar() {
     const std::vector<vista::Marco> marcos = foco_ ? tablero_.seleccion().marcos() : std::vector<vista::Marco>{};
-    puente::pintar(vista::componerTablero(juego_.estado(), marcos, puente::escala()));
+    const double escala = puente::escala();
+    puente::pintar(vista::componerTablero(juego_.estado(), marcos, escala), escala);
 }
 
 void SesionWeb::presentado() {

@@ -387,6 +387,34 @@ TEST(Figuras, PuntasEnPixeles) {
     for (const Caso& c : casos) EXPECT_EQ(enPixeles(c.logica, c.escala), c.esperada) << c.escala;
 }
 
+// The recortable icon: the cloth to every edge, opaque, the icon in the
+// middle; outside the safe circle nothing but the cloth, whatever a mask
+// keeps of it. At an even and an odd size.
+TEST(Figuras, ElIconoRecortableCabeEnElCirculoSeguro) {
+    const std::uint32_t tapete = premultiplicado(colores::Tapete);
+    for (const int tam : {512, 191}) {
+        const Imagen im = iconoRecortable(tam);
+        ASSERT_EQ(im.ancho, tam);
+        ASSERT_EQ(im.alto, tam);
+        const double c = tam / 2.0, radio = 0.4 * tam;
+        int fuera = 0, dibujados = 0;
+        for (int y = 0; y < tam; ++y)
+            for (int x = 0; x < tam; ++x) {
+                const std::uint32_t px = im.at(x, y);
+                ASSERT_EQ(alfa(px), 255u) << tam << " at " << x << "," << y;
+                // The pixel's farthest corner from the centre.
+                const double dx = std::max(std::abs(x - c), std::abs(x + 1 - c));
+                const double dy = std::max(std::abs(y - c), std::abs(y + 1 - c));
+                if (std::hypot(dx, dy) > radio) fuera += px != tapete;
+                else dibujados += px != tapete;
+            }
+        EXPECT_EQ(fuera, 0) << tam;
+        // The icon is there and not shrunk to a dot: it covers a fair part
+        // of the safe circle.
+        EXPECT_GT(dibujados, static_cast<int>(radio * radio)) << tam;
+    }
+}
+
 TEST(Figuras, LaPalabraDelLogoLlenaSuCaja) {
     // Any word is fitted to the box (17, 3, 81, 25) keeping its proportions:
     // one of the box's shape fills it, a tall narrow one is centred across.

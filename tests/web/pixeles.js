@@ -75,7 +75,8 @@ async function retrato(ctx, salida, nombre, escala) {
       const escala = Number(m[2]);
       if (!contextos.has(escala)) {
         contextos.set(escala, await navegador.newContext({
-          viewport: { width: 800, height: 520 },
+          // As wide as the window, and taller: the page fits it at factor 1.
+          viewport: { width: c.ANCHO, height: 520 },
           deviceScaleFactor: escala,
           // The test page has no worker of its own to register.
           serviceWorkers: "block",

@@ -29,6 +29,9 @@ inline constexpr Color Gris{128, 128, 128};
 inline constexpr Color GrisClaro{192, 192, 192};
 // The cloth: the board and the two panels beside it.
 inline constexpr Color Tapete{0, 192, 0};
+// Around the window where the screen is larger than it (the page fitted
+// to a browser's window, the installed app's splash).
+inline constexpr Color Mesa{0, 64, 0};
 // The outline of the panels on the cloth.
 inline constexpr Color TapeteBorde{0, 96, 0};
 // Inside a free slot, a shade apart from the cloth so the slot stands out.

@@ -27,6 +27,7 @@ inline constexpr Color Blanco = opaco(vista::colores::Blanco);
 inline constexpr Color Gris = opaco(vista::colores::Gris);
 inline constexpr Color GrisClaro = opaco(vista::colores::GrisClaro);
 inline constexpr Color RojoProhibido = opaco(vista::colores::RojoProhibido);
+inline constexpr Color Tapete = opaco(vista::colores::Tapete);
 }  // namespace colores
 
 // What a shape is filled with. Gradient points are in the logical units the

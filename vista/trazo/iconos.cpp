@@ -83,8 +83,10 @@ Imagen rechazar(double escala) {
     return l.tomar();
 }
 
-Imagen icono(double escala) {
-    Lienzo l(TamIcono, TamIcono, escala);
+namespace {
+
+// The icon in the 32 x 32 logical box of l's transform.
+void dibujarIcono(Lienzo& l) {
     // Tiles stand on the ground and fall to the right, each pivoting on its
     // bottom-right corner, its top leaning on the next one; the rightmost
     // still stands. Each leaning top tucks a little behind its neighbour, as
@@ -129,6 +131,24 @@ Imagen icono(double escala) {
         l.transformacion().trasladar(x[i], 0).rotar(grados[i]);
         fichaSuave(l, w, h, valores[i].first, valores[i].second, 1.4);
     }
+}
+
+}  // namespace
+
+Imagen icono(double escala) {
+    Lienzo l(TamIcono, TamIcono, escala);
+    dibujarIcono(l);
+    return l.tomar();
+}
+
+Imagen iconoRecortable(int tam) {
+    Lienzo l(tam, tam, 1);
+    l.rellenarPixeles(0, 0, tam, tam, colores::Tapete);
+    // The icon's whole box, corners included, inside the safe circle.
+    const double mitad = TamIcono / 2.0;
+    const double k = 0.4 * tam / (mitad * std::sqrt(2.0));
+    l.transformacion().trasladar(tam / 2.0, tam / 2.0).escalar(k, k).trasladar(-mitad, -mitad);
+    dibujarIcono(l);
     return l.tomar();
 }
 

@@ -39,5 +39,10 @@ Imagen rechazar(double escala);
 // The window icon, 32x32 logical: tiles toppling one onto the next. For an
 // icon of n pixels, escala = n / 32.0.
 Imagen icono(double escala);
+// The window icon for a system that cuts its own shape out of a square (an
+// installed web app's maskable icon): tam x tam pixels, opaque, the cloth to
+// every edge and the icon whole within the middle circle of diameter
+// 4/5 tam, the part no mask cuts.
+Imagen iconoRecortable(int tam);
 
 }  // namespace quindor::vista::trazo

@@ -26,7 +26,7 @@
   let escalaPendiente = false;
   let presentadoPendiente = false;  // the first frame came while it was
   let porTabulador = false;   // the next focus on the board came by Tab
-  let k = 1;                  // CSS pixels per logical pixel: below 1 on a narrow screen
+  let k = 1;                  // CSS pixels per logical pixel: the window fitted to the viewport
   let icono = "", espera = false;
   let descripcionPrincipal = null, textoMenus = "";
   const imagenes = new Map();
@@ -62,15 +62,43 @@
 
   // ---- size and scale
 
+  // The whole window at one factor, the largest at which it fits the
+  // viewport, centred on a device pixel. The HTML (controls, menus, dialogs
+  // through --k) is scaled by the browser, which draws its text at the
+  // scale it ends up at; the board is drawn by the program at k x dpr
+  // (escala), never stretched.
   function ajustar() {
-    const disponible = Math.max(120, document.documentElement.clientWidth);
-    k = Math.min(1, disponible / ANCHO);
+    const v = $("ventana");
     const cliente = $("cliente");
     cliente.style.width = css(ANCHO);
     cliente.style.height = css(ALTO);
-    cliente.style.transform = k < 1 ? "scale(" + k + ")" : "";
-    $("marco").style.width = css(Math.floor(ANCHO * k));
-    $("marco").style.height = css(Math.floor(ALTO * k));
+    const raiz = document.documentElement;
+    const ancho = raiz.clientWidth, alto = raiz.clientHeight;
+    const w = v.offsetWidth, h = v.offsetHeight;
+    if (!ancho || !alto || !w || !h) return;  // hidden: nothing to fit
+    k = Math.min(ancho / w, alto / h);
+    const dpr = window.devicePixelRatio;
+    const x = Math.round(((ancho - w * k) / 2) * dpr) / dpr;
+    const y = Math.round(((alto - h * k) / 2) * dpr) / dpr;
+    v.style.transform = "translate(" + css(x) + "," + css(y) + ") scale(" + k + ")";
+    raiz.style.setProperty("--k", String(k));
+    girar();
+  }
+
+  // An upright touch screen where the window would be too small for a
+  // finger: the program's text says to turn the device, over the dimmed
+  // game, until the player turns it or taps to go on as it is.
+  const FactorDedo = 0.8;
+  let textoGirar = null, sigueVertical = false;
+  const tactil = () => navigator.maxTouchPoints > 0 || window.matchMedia("(any-pointer: coarse)").matches;
+  function girar() {
+    const raiz = document.documentElement;
+    const mostrar = !!textoGirar && !sigueVertical && !$("ventana").hidden && tactil() &&
+      raiz.clientHeight > raiz.clientWidth && k < FactorDedo;
+    const texto = mostrar ? textoGirar[raiz.lang === "en" ? 1 : 0] : "";
+    if ($("girar-texto").textContent !== texto) $("girar-texto").textContent = texto;
+    $("girar").hidden = !mostrar;
+    document.body.classList.toggle("girar", mostrar);
   }
   function alCambiarEscala() {
     ajustar();
@@ -185,6 +213,7 @@
   function ventanaPrincipal(desc, menus, ingles) {
     document.title = desc.titulo;
     document.documentElement.lang = ingles ? "en" : "es";
+    girar();
     const forma = JSON.stringify(desc.controles.map((c) => [c.id, c.lugar, c.clase]));
     if (forma !== descripcionPrincipal) {
       construirPrincipal(desc);
@@ -205,14 +234,16 @@
     }
   }
 
-  function pintar(px, w, h) {
+  function pintar(px, w, h, escala) {
     const c = $("lienzo");
     if (c.width !== w || c.height !== h) {
       c.width = w;
       c.height = h;
     }
-    c.style.width = css(ANCHO);
-    c.style.height = css(ALTO);
+    // One device pixel per pixel of the picture, once scaled by k: the
+    // picture's size is rounded to whole device pixels.
+    c.style.width = css(w / escala);
+    c.style.height = css(h / escala);
     // px is a view of the program's memory: put at once, never kept.
     c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(px.buffer, px.byteOffset, px.length), w, h), 0, 0);
     // The dealt board is on screen: what bench/arranque_web.sh times.
@@ -681,6 +712,7 @@
 
   function terminado(texto, boton) {
     $("ventana").hidden = true;
+    girar();
     $("fin-texto").textContent = texto;
     $("fin-otra").textContent = boton;
     $("fin").hidden = false;
@@ -728,6 +760,10 @@
       abrirVentana,
       abrirCaja,
       escala: () => window.devicePixelRatio * k,
+      textos(girarEs, girarEn) {
+        textoGirar = [girarEs, girarEn];
+        girar();
+      },
       leer(clave) {
         try { return window.localStorage.getItem(clave); } catch (e) { return null; }
       },
@@ -736,13 +772,17 @@
       },
       terminado,
       anchoTexto,
-      centrar() { $("marco").scrollIntoView({ block: "center", inline: "center" }); },
+      centrar: ajustar,
   };
   Module.onRuntimeInitialized = function () {
       ajustar();
       enlazarTablero();
       enlazarTeclado();
       $("fin-otra").addEventListener("click", () => location.reload());
+      $("girar").addEventListener("click", () => {
+        sigueVertical = true;
+        girar();
+      });
       window.addEventListener("resize", alCambiarEscala);
       vigilarDpr();
       // The board has the focus before the program starts, so that its

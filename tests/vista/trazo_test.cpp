@@ -409,9 +409,9 @@ TEST(Figuras, ElIconoRecortableCabeEnElCirculoSeguro) {
                 else dibujados += px != tapete;
             }
         EXPECT_EQ(fuera, 0) << tam;
-        // The icon is there and not shrunk to a dot: it covers a fair part
-        // of the safe circle.
-        EXPECT_GT(dibujados, static_cast<int>(radio * radio)) << tam;
+        // The icon is there and not shrunk to a dot: it covers a sixth of
+        // the safe circle at least (the row of tiles, a third of it).
+        EXPECT_GT(dibujados, static_cast<int>(std::numbers::pi * radio * radio / 6)) << tam;
     }
 }
 

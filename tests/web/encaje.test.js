@@ -131,10 +131,16 @@ test("a resize fits the window again and redraws the board at the new scale", as
       // The board is redrawn once the program is free (a window it has open
       // holds the repaint until it closes): answered meanwhile.
       for (let i = 0; ; ++i) {
-        const listo = await page.waitForFunction((a) => {
+        // The resize comes to the page with the next frame: until then the
+        // window keeps its old fit.
+        const listo = await page.waitForFunction(([a, h]) => {
+          const raiz = document.documentElement;
+          const v = document.getElementById("ventana").getBoundingClientRect();
           const r = document.getElementById("lienzo").getBoundingClientRect();
-          return document.documentElement.clientWidth === a && document.getElementById("lienzo").width === Math.round(r.width * devicePixelRatio);
-        }, ancho, { timeout: 2000 }).then(() => true, () => false);
+          return raiz.clientWidth === a && raiz.clientHeight === h &&
+            (Math.abs(v.width - a) < 0.5 || Math.abs(v.height - h) < 0.5) && v.width < a + 0.5 && v.height < h + 0.5 &&
+            Math.abs(document.getElementById("lienzo").width - r.width * devicePixelRatio) < 1;
+        }, [ancho, alto], { timeout: 2000 }).then(() => true, () => false);
         if (listo) break;
         assert.ok(i < 10, `${ancho}x${alto}: the board was never redrawn`);
         const e = await c.esperarCalma(page);
@@ -169,5 +175,71 @@ test("an upright phone is told to turn in the game's language, and a tap goes on
     await page.setViewportSize({ width: 391, height: 844 });
     await page.waitForFunction(() => document.documentElement.clientWidth === 391);
     assert.equal(await girar(), null);
+  });
+});
+
+test("a window the program opens is shown at the main window's factor, centred", async () => {
+  const contexto = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1.25 };
+  await c.conPagina(navegador, { contexto }, async (page) => {
+    await c.turnoCon(page, () => true);
+    await page.evaluate(() => document.getElementById("mnuAcerca").click());
+    await page.waitForSelector("dialog[open]");
+    const m = await medir(page);
+    const k = comprobarEncaje(m, "1280x800 with the About window");
+    assert.ok(k > 2, `factor ${k}`);
+    const [x, y, w, h] = m.dialogo.caja;
+    assert.ok(Math.abs(x - (m.vista[0] - x - w)) <= 1 && Math.abs(y - (m.vista[1] - y - h)) <= 1,
+      `the About window at (${x}, ${y}) ${w}x${h} is not centred`);
+    // Its text is laid out as at factor 1, then scaled: the title's box
+    // grows by the factor too.
+    const [tw, tn] = await page.evaluate(() => {
+      const t = document.querySelector("dialog[open] .titulo");
+      return [t.getBoundingClientRect().height, t.offsetHeight];
+    });
+    assert.ok(Math.abs(tw - tn * k) < 0.5, `the title bar ${tw} high, ${tn} at factor 1`);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+  });
+});
+
+test("the installed app asks for landscape and full screen, in the page's colours, with a maskable icon", async () => {
+  await c.conPagina(navegador, {}, async (page) => {
+    const visto = await page.evaluate(async () => {
+      const manifiesto = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+      const recortable = manifiesto.icons.find((i) => i.purpose === "maskable");
+      let tam = null;
+      if (recortable) {
+        const im = new Image();
+        im.src = recortable.src;
+        await im.decode();
+        tam = `${im.naturalWidth}x${im.naturalHeight}`;
+      }
+      // The colours as the browser reads them, rgb(...), to compare with
+      // the page's own.
+      const rgb = (color) => {
+        const el = document.createElement("div");
+        el.style.color = color;
+        document.body.appendChild(el);
+        const r = getComputedStyle(el).color;
+        el.remove();
+        return r;
+      };
+      return {
+        display: manifiesto.display,
+        orientation: manifiesto.orientation,
+        fondo: rgb(manifiesto.background_color),
+        tema: rgb(manifiesto.theme_color),
+        temaPagina: rgb(document.querySelector('meta[name="theme-color"]').content),
+        fondoPagina: getComputedStyle(document.body).backgroundColor,
+        recortable: recortable && { sizes: recortable.sizes, tam },
+      };
+    });
+    assert.equal(visto.display, "fullscreen");
+    assert.equal(visto.orientation, "landscape");
+    // The splash in the colour around the window, the bar in the page's.
+    assert.equal(visto.fondo, visto.fondoPagina);
+    assert.equal(visto.tema, visto.temaPagina);
+    assert.notEqual(visto.tema, visto.fondo);
+    assert.deepEqual(visto.recortable, { sizes: "512x512", tam: "512x512" });
   });
 });

@@ -123,29 +123,22 @@ test("a window exactly as wide as the viewport is shown at one CSS pixel per log
 test("a resize fits the window again and redraws the board at the new scale", async () => {
   const contexto = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1.25 };
   await c.conPagina(navegador, { contexto }, async (page) => {
-    await c.esperarCalma(page);
+    // The player's turn: a window of the program's holds the repaint.
+    await c.turnoCon(page, () => true);
     let antes = comprobarEncaje(await medir(page), "1280x800");
     // Narrower than the window, wider, and back to the window's own width.
     for (const [ancho, alto] of [[500, 700], [1000, 400], [c.ANCHO, 400]]) {
       await page.setViewportSize({ width: ancho, height: alto });
-      // The board is redrawn once the program is free (a window it has open
-      // holds the repaint until it closes): answered meanwhile.
-      for (let i = 0; ; ++i) {
-        // The resize comes to the page with the next frame: until then the
-        // window keeps its old fit.
-        const listo = await page.waitForFunction(([a, h]) => {
-          const raiz = document.documentElement;
-          const v = document.getElementById("ventana").getBoundingClientRect();
-          const r = document.getElementById("lienzo").getBoundingClientRect();
-          return raiz.clientWidth === a && raiz.clientHeight === h &&
-            (Math.abs(v.width - a) < 0.5 || Math.abs(v.height - h) < 0.5) && v.width < a + 0.5 && v.height < h + 0.5 &&
-            Math.abs(document.getElementById("lienzo").width - r.width * devicePixelRatio) < 1;
-        }, [ancho, alto], { timeout: 2000 }).then(() => true, () => false);
-        if (listo) break;
-        assert.ok(i < 10, `${ancho}x${alto}: the board was never redrawn`);
-        const e = await c.esperarCalma(page);
-        if (e.dialogo) await c.contestar(page, e);
-      }
+      // The resize comes to the page with the next frame, and the board is
+      // redrawn at once (no window of the program's is open).
+      await page.waitForFunction(([a, h]) => {
+        const raiz = document.documentElement;
+        const v = document.getElementById("ventana").getBoundingClientRect();
+        const r = document.getElementById("lienzo").getBoundingClientRect();
+        return raiz.clientWidth === a && raiz.clientHeight === h &&
+          (Math.abs(v.width - a) < 0.5 || Math.abs(v.height - h) < 0.5) && v.width < a + 0.5 && v.height < h + 0.5 &&
+          Math.abs(document.getElementById("lienzo").width - r.width * devicePixelRatio) < 1;
+      }, [ancho, alto]);
       const k = comprobarEncaje(await medir(page), `${ancho}x${alto}`);
       assert.notEqual(k, antes, `${ancho}x${alto}: the factor stayed ${k}`);
       if (ancho === c.ANCHO) assert.equal(k, 1);

@@ -84,7 +84,7 @@
     raiz.style.setProperty("--k", String(k));
     // The board's first pixel on a device pixel's corner too (the menu bar
     // above it is 23 logical px, a fraction of device pixels at most
-    // factors), so that the picture is copied, not resampled.
+    // factors), so that the picture's pixels fall on the device's.
     const c = cliente.getBoundingClientRect();
     const resto = (p) => (Math.round(p * dpr) - p * dpr) / (dpr * k);
     $("lienzo").style.transform = "translate(" + css(resto(c.left)) + "," + css(resto(c.top)) + ")";

@@ -9,12 +9,16 @@ namespace quindor::vista {
 Arrastre::Arrastre(const Juego& juego, Mando& mando, Frente& frente) : juego_(juego), mando_(mando), frente_(frente) {}
 
 void Arrastre::presionar(Punto p, bool otroBoton) {
+    const int i = elementoEn(juego_.estado(), p);
+    presionar(p, otroBoton, (i + 1) / 2);
+}
+
+void Arrastre::presionar(Punto p, bool otroBoton, int manoSlot) {
     if (activo() && otroBoton) return;
     if (activo()) terminar();
     if (!juego_.aceptaJugador()) return;
-    const int i = elementoEn(juego_.estado(), p);
-    if (i == 0) return;
-    manoSlot_ = (i + 1) / 2;
+    if (manoSlot <= 0) return;
+    manoSlot_ = manoSlot;
     const Ficha& f = juego_.estado().Mano[manoSlot_];
     ficha_ = indiceCanonico(f.A, f.B);
     icono_ = Icono{Puntero::Ficha, ficha_};

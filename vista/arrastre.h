@@ -27,6 +27,9 @@ public:
     // other button held, a drag still under way lost its release and ends.
     // Starts a drag when the player may move and p is on a hand tile.
     void presionar(Punto p, bool otroBoton);
+    // The same, on hand slot manoSlot whatever lies under p (a finger's
+    // press, hit by its own test).
+    void presionar(Punto p, bool otroBoton, int manoSlot);
     // The pointer moved to p. botones: some button is held; when none is, the
     // release went elsewhere and the drag ends.
     void mover(Punto p, bool botones);

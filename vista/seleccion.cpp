@@ -138,6 +138,28 @@ bool Seleccion::colocar(Lado lado) {
     return true;
 }
 
+void Seleccion::elegir(int k) {
+    if (k < 1 || k > cuantas(juego_.estado().Mano)) return;
+    const bool cambio = !visible_ || levantada_ || k != seleccion();
+    levantada_.reset();
+    visible_ = true;
+    sel_ = k;
+    if (cambio) frente_.repintar();
+    frente_.seleccionCambio();
+}
+
+bool Seleccion::ponerEn(Lado lado) {
+    const int k = seleccion();
+    if (k == 0 || !juego_.aceptaJugador()) return false;
+    const auto par = buscarLibres(juego_.estado().linea, lado);
+    if (!par || juego_.retro(k, par->interior) != Retro::Aceptar) return false;
+    levantada_.reset();
+    if (!mando_.soltar(k, par->interior)) return false;
+    ocultar();
+    frente_.seleccionCambio();
+    return true;
+}
+
 void Seleccion::pulsarFlecha(int flecha) {
     if (!frente_.pulsarFlecha(flecha)) frente_.pitido();
 }

@@ -52,6 +52,12 @@ public:
     // Keeps the selection inside the hand after any change of position, and
     // puts a lifted tile back.
     void ajustar();
+    // A tap on hand slot k: selects it and shows the selection.
+    void elegir(int k);
+    // A tap on an end: lays the selected tile there when the player may move
+    // and it fits, and then hides the selection; otherwise changes nothing,
+    // as a refused drop. Returns whether the tile was laid.
+    bool ponerEn(Lado lado);
     // Presses scroll arrow i (0 right, 1 left) through the front-end, or
     // beeps when it is not on screen.
     void pulsarFlecha(int flecha);

@@ -1,6 +1,10 @@
 #include "vista/tablero.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/juego.h"
+#include "vista/mando.h"
 #include "vista/disposicion.h"
 
 namespace quindor::vista {
@@ -24,11 +28,70 @@ int elementoEn(const Estado& e, Punto p) {
 }
 
 Tablero::Tablero(const Juego& juego, Mando& mando, Frente& frente)
-    : juego_(juego), frente_(frente), arrastre_(juego, mando, frente), seleccion_(juego, mando, frente) {}
+    : juego_(juego), mando_(mando), frente_(frente), arrastre_(juego, mando, frente), seleccion_(juego, mando, frente) {}
 
-void Tablero::presionar(Punto p, bool otroBoton) {
-    seleccion_.ocultar();
-    arrastre_.presionar(p, otroBoton);
+void Tablero::presionar(Punto p, bool otroBoton, Dispositivo d) {
+    if (d == Dispositivo::Raton || otroBoton) {
+        // A second contact makes the gesture no tap.
+        toque_.reset();
+        seleccion_.ocultar();
+        arrastre_.presionar(p, otroBoton);
+        return;
+    }
+    const Objetivo o = objetivoEn(juego_.estado(), p, d);
+    toque_ = Toque{o, p};
+    if (o.tipo == Objetivo::Tipo::Ficha) arrastre_.presionar(p, false, o.indice);
+    else if (arrastre_.activo()) arrastre_.cancelar();
+}
+
+void Tablero::mover(Punto p, bool botones) {
+    if (toque_ && std::max(std::abs(p.x - toque_->inicio.x), std::abs(p.y - toque_->inicio.y)) > DesvioToque) {
+        // A drag after all: it hides the selection, as a mouse's press does.
+        toque_.reset();
+        seleccion_.ocultar();
+    }
+    arrastre_.mover(p, botones);
+}
+
+void Tablero::soltar(Punto p, bool botones) {
+    if (toque_ && !botones) {
+        const Toque t = *toque_;
+        toque_.reset();
+        if (std::max(std::abs(p.x - t.inicio.x), std::abs(p.y - t.inicio.y)) <= DesvioToque) {
+            if (arrastre_.activo()) arrastre_.cancelar();
+            tocar(t.objetivo);
+            return;
+        }
+        seleccion_.ocultar();
+    }
+    arrastre_.soltar(p, botones);
+}
+
+void Tablero::cancelarArrastre() {
+    toque_.reset();
+    arrastre_.cancelar();
+}
+
+void Tablero::tocar(const Objetivo& o) {
+    using T = Objetivo::Tipo;
+    switch (o.tipo) {
+    case T::Ficha:
+        if (seleccion_.visible() && !seleccion_.levantada() && seleccion_.seleccion() == o.indice) seleccion_.ocultar();
+        else seleccion_.elegir(o.indice);
+        break;
+    case T::Extremo:
+        if (seleccion_.visible()) seleccion_.ponerEn(o.indice == 0 ? Lado::Izquierdo : Lado::Derecho);
+        break;
+    case T::Boton:
+        seleccion_.ocultar();
+        mando_.pulsarBoton();
+        break;
+    case T::Flecha:
+        seleccion_.ocultar();
+        frente_.pulsarFlecha(o.indice);
+        break;
+    case T::Nada: seleccion_.ocultar(); break;
+    }
 }
 
 void Tablero::focoEntra(bool porTabulador) {

@@ -5,10 +5,13 @@
 // the engine's elements and the selection's frames, and nothing else.
 #pragma once
 
+#include <optional>
+
 #include "vista/arrastre.h"
 #include "vista/frente.h"
 #include "vista/geometria.h"
 #include "vista/seleccion.h"
+#include "vista/toque.h"
 
 namespace quindor {
 class Juego;
@@ -36,11 +39,14 @@ public:
     Tablero(const Tablero&) = delete;
     Tablero& operator=(const Tablero&) = delete;
 
-    // ---- the mouse (see Arrastre). A press also hides the selection.
-    void presionar(Punto p, bool otroBoton);
-    void mover(Punto p, bool botones) { arrastre_.mover(p, botones); }
-    void soltar(Punto p, bool botones) { arrastre_.soltar(p, botones); }
-    void cancelarArrastre() { arrastre_.cancelar(); }
+    // ---- the pointer (see Arrastre). A mouse's press hides the selection
+    // and may start a drag. A pen's or a finger's may start a drag too, or be
+    // a tap, played as it comes up (see tocar): a press and a release no
+    // further than DesvioToque apart.
+    void presionar(Punto p, bool otroBoton, Dispositivo d = Dispositivo::Raton);
+    void mover(Punto p, bool botones);
+    void soltar(Punto p, bool botones);
+    void cancelarArrastre();
     bool arrastrando() const { return arrastre_.activo(); }
     // A press on one of the buttons that share the board's keys (the
     // draw/pass button, the arrows) hides the selection too.
@@ -71,8 +77,22 @@ public:
     const Seleccion& seleccion() const { return seleccion_; }
 
 private:
+    // A tap on o: a hand tile selects it (or, selected, clears the
+    // selection); an end lays the selected tile there if it fits, and
+    // otherwise changes nothing, as a refused drop; the draw/pass button and
+    // an arrow are pressed; bare felt clears the selection.
+    void tocar(const Objetivo& o);
+
+    // A pen's or a finger's press that may still be a tap.
+    struct Toque {
+        Objetivo objetivo;
+        Punto inicio;
+    };
+
     const Juego& juego_;
+    Mando& mando_;
     Frente& frente_;
+    std::optional<Toque> toque_;
     Arrastre arrastre_;
     Seleccion seleccion_;
 };

@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
     const auto& c = entrada.cuentas();
     std::printf("%lld events, seed %llu: %.0f events/s (%.2f s)\n", c.eventos, semilla, c.eventos / s.count(),
                 s.count());
-    std::printf("  tiles laid by drop %lld, by key %lld; draws %lld; hands %lld, games %lld\n", c.colocadasRaton,
-                c.colocadasTecla, c.pedidas, c.manos, c.partidas);
+    std::printf("  tiles laid by drop %lld, by key %lld, by tap %lld; draws %lld; hands %lld, games %lld\n",
+                c.colocadasRaton,
+                c.colocadasTecla, c.colocadasToque, c.pedidas, c.manos, c.partidas);
     std::printf("  windows %lld; ticks %lld, held back %lld; program starts %lld\n", c.ventanas, c.ticks,
                 c.retenidos, c.sesiones);
     return 0;

@@ -53,11 +53,12 @@ enum class Tipo : std::uint8_t {
     Salir,
     Idioma,          // a = 1 for English
     AlmacenRehusa,   // the store starts or stops refusing writes
+    Toque,           // a tap at p: a = 1 a pen, 2 a finger
 };
 
 constexpr const char* NombresTipo[] = {
     "gesture", "press", "move", "release", "lost release", "key", "focus", "tick", "late tick",
-    "arrow", "button", "key on button", "new game", "options", "about", "exit", "language", "store",
+    "arrow", "button", "key on button", "new game", "options", "about", "exit", "language", "store", "tap",
 };
 
 // How often each event is thrown, in thousandths. What ends a game
@@ -68,7 +69,7 @@ constexpr std::pair<Tipo, int> Pesos[] = {
     {Tipo::SueltaPerdida, 8}, {Tipo::Tecla, 170}, {Tipo::Foco, 40},        {Tipo::Tick, 110},
     {Tipo::TickTardio, 10}, {Tipo::Flecha, 40},   {Tipo::Boton, 50},       {Tipo::TeclaBoton, 25},
     {Tipo::Nuevo, 2},       {Tipo::Opciones, 4},  {Tipo::Acerca, 6},       {Tipo::Salir, 2},
-    {Tipo::Idioma, 15},     {Tipo::AlmacenRehusa, 3},
+    {Tipo::Idioma, 15},     {Tipo::AlmacenRehusa, 3}, {Tipo::Toque, 60},
 };
 constexpr int PesoTotal = [] {
     int t = 0;
@@ -95,7 +96,9 @@ std::string describir(const Evento& e) {
     switch (e.tipo) {
     case Tipo::Presion:
     case Tipo::Suelta:
-        r += e.a == BotonIzquierdo ? " left" : e.a == BotonDerecho ? " right" : " middle";
+    case Tipo::Toque:
+        if (e.tipo == Tipo::Toque) r += e.a == 1 ? " pen" : " finger";
+        else r += e.a == BotonIzquierdo ? " left" : e.a == BotonDerecho ? " right" : " middle";
         [[fallthrough]];
     case Tipo::Movimiento:
         // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + string.
@@ -401,9 +404,18 @@ struct EntradaAzar::Motor {
         std::optional<Lado> lado;
         if (!encajan.empty() && azarEn(4) != 0)
             std::tie(k, lado) = encajan[static_cast<std::size_t>(azarEn(static_cast<int>(encajan.size())))];
+        const Punto fin = puntoLibre(lado).value_or(punto());
+        if (azarEn(3) == 0) {
+            // By taps: the tile, now and then just off its picture, then the end.
+            const int dispositivo = 1 + azarEn(2);
+            Punto en = puntoFicha(k);
+            if (dispositivo == 2) en.y += azarEn(2 * vista::Medio) - vista::Medio;
+            plan.push_back({Tipo::Toque, dispositivo, en});
+            plan.push_back({Tipo::Toque, dispositivo, fin});
+            return;
+        }
         plan.push_back({Tipo::Presion, BotonIzquierdo, puntoFicha(k)});
         for (int m = azarEn(3); m > 0; --m) plan.push_back({Tipo::Movimiento, 0, punto()});
-        const Punto fin = puntoLibre(lado).value_or(punto());
         plan.push_back({Tipo::Movimiento, 0, fin});
         plan.push_back({Tipo::Suelta, BotonIzquierdo, fin});
     }
@@ -448,6 +460,7 @@ struct EntradaAzar::Motor {
         case Tipo::Foco: return {t, moneda() ? 1 : 0, {}};
         case Tipo::Flecha: return {t, azarEn(2), {}};
         case Tipo::Idioma: return {t, moneda() ? 1 : 0, {}};
+        case Tipo::Toque: return {t, 1 + azarEn(2), punto()};
         default: return {t, 0, {}};
         }
     }
@@ -469,6 +482,12 @@ struct EntradaAzar::Motor {
             t.soltar(ev.p, botones != 0);
             break;
         case Tipo::SueltaPerdida: botones = 0; break;
+        case Tipo::Toque:
+            // A finger or a pen touches while no mouse button is held.
+            if (botones != 0) break;
+            t.presionar(ev.p, false, ev.a == 1 ? vista::Dispositivo::Lapiz : vista::Dispositivo::Dedo);
+            t.soltar(ev.p, false);
+            break;
         case Tipo::Tecla:
             if (foco) {
                 t.tecla(static_cast<Tecla>(ev.a));
@@ -669,6 +688,7 @@ struct EntradaAzar::Motor {
             if (su.hecho == Hecho::Puso) {
                 if (ev.tipo == Tipo::Suelta) ++cuentas.colocadasRaton;
                 if (ev.tipo == Tipo::Tecla) ++cuentas.colocadasTecla;
+                if (ev.tipo == Tipo::Toque) ++cuentas.colocadasToque;
             } else if (su.hecho == Hecho::Pidio) {
                 ++cuentas.pedidas;
             }

@@ -26,6 +26,7 @@ struct CuentasAzar {
     long long eventos = 0;
     long long colocadasRaton = 0;  // the player's tiles laid by a drop
     long long colocadasTecla = 0;  // and by the keyboard
+    long long colocadasToque = 0;  // and by a pen's or a finger's taps
     long long pedidas = 0;         // the player's draws
     long long ventanas = 0;        // windows opened, of every kind
     long long manos = 0;           // hands scored (score sheets)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPainter>
 
 #include "engine/juego.h"
@@ -44,8 +45,23 @@ void Tablero::paintEvent(QPaintEvent*) {
 
 // ---- the mouse: the drag is the board layer's
 
+namespace {
+
+// Qt gives a finger's or a pen's touch to a widget that takes no touch
+// events as mouse events, with the device that made them.
+vista::Dispositivo dispositivo(const QMouseEvent* ev) {
+    switch (ev->pointerType()) {
+    case QPointingDevice::PointerType::Finger: return vista::Dispositivo::Dedo;
+    case QPointingDevice::PointerType::Pen:
+    case QPointingDevice::PointerType::Eraser: return vista::Dispositivo::Lapiz;
+    default: return vista::Dispositivo::Raton;
+    }
+}
+
+}  // namespace
+
 void Tablero::mousePressEvent(QMouseEvent* ev) {
-    vista_.presionar(punto(ev), (ev->buttons() & ~ev->button()) != Qt::NoButton);
+    vista_.presionar(punto(ev), (ev->buttons() & ~ev->button()) != Qt::NoButton, dispositivo(ev));
 }
 
 void Tablero::mouseMoveEvent(QMouseEvent* ev) {

@@ -48,6 +48,8 @@ public:
     void soltar(Punto p, bool botones);
     void cancelarArrastre();
     bool arrastrando() const { return arrastre_.activo(); }
+    // A pen's or a finger's press that may still be a tap waits for its release.
+    bool tocando() const { return toque_.has_value(); }
     // A press on one of the buttons that share the board's keys (the
     // draw/pass button, the arrows) hides the selection too.
     void presionEnBoton() { seleccion_.ocultar(); }

@@ -46,8 +46,12 @@ void activar(SesionWeb& s) { activa = &s; }
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void qw_presionar(int x, int y, int otro) {
-    if (sesion()) sesion()->presionar({x, y}, otro != 0);
+// dispositivo: Pointer Events' pointerType, 0 "mouse", 1 "pen", 2 "touch".
+EMSCRIPTEN_KEEPALIVE void qw_presionar(int x, int y, int otro, int dispositivo) {
+    const auto d = dispositivo == 2   ? vista::Dispositivo::Dedo
+                   : dispositivo == 1 ? vista::Dispositivo::Lapiz
+                                      : vista::Dispositivo::Raton;
+    if (sesion()) sesion()->presionar({x, y}, otro != 0, d);
 }
 EMSCRIPTEN_KEEPALIVE void qw_mover(int x, int y, int botones) {
     if (sesion()) sesion()->mover({x, y}, botones != 0);

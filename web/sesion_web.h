@@ -37,7 +37,7 @@ public:
     void refrescar();
 
     // ---- the page's input
-    void presionar(vista::Punto p, bool otroBoton) { tablero_.presionar(p, otroBoton); }
+    void presionar(vista::Punto p, bool otroBoton, vista::Dispositivo d) { tablero_.presionar(p, otroBoton, d); }
     void mover(vista::Punto p, bool botones) { tablero_.mover(p, botones); }
     void soltar(vista::Punto p, bool botones) { tablero_.soltar(p, botones); }
     void cancelarArrastre() { tablero_.cancelarArrastre(); }

@@ -318,3 +318,30 @@ TEST_F(Teclas, ASessionEndsWhileTheBoardHasTheFocus) {
     sesion.reset();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
+
+// A finger on the real board: Qt turns its touches into mouse events that
+// carry the touch screen, and the board plays them as taps.
+TEST_F(Teclas, TwoTapsOfAFingerLayATileAndTheMouseStillOnlyDrags) {
+    abrirActiva();
+    prueba::ponerExtremos(*juego, 1, 4);
+    prueba::ponerMano(*juego, {{2, 4}, {0, 0}});
+    v->refrescar();
+    static QPointingDevice* const dedo = QTest::createTouchDevice();
+    const auto tocar = [&](QPoint p) {
+        QTest::touchEvent(tablero(), dedo).press(0, p);
+        QTest::touchEvent(tablero(), dedo).release(0, p);
+    };
+    // Just below the tile's picture, where the mouse would find nothing.
+    const QPoint bajo(leftMano(1) + 10, topMano(1) + 26);
+    QTest::mouseClick(tablero(), Qt::LeftButton, {}, bajo);
+    EXPECT_FALSE(teclado().visible());
+    tocar(bajo);
+    EXPECT_TRUE(teclado().visible());
+    EXPECT_EQ(teclado().seleccion(), 1);
+    const auto& e = juego->estado();
+    const Slot& s = e.linea.Jugada[static_cast<std::size_t>(buscarLibres(e.linea, Lado::Derecho)->interior)];
+    tocar(QPoint(s.Left + 10, s.Top + 10));
+    EXPECT_EQ(cuantas(e.Mano), 1);
+    EXPECT_EQ(extremos().second, 2);
+    EXPECT_FALSE(teclado().visible());
+}

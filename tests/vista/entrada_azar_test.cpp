@@ -40,6 +40,7 @@ TEST(EntradaAzar, RandomInputNeverBreaksTheGameOrTheBoard) {
     // left and started again.
     EXPECT_GT(c.colocadasRaton, 0);
     EXPECT_GT(c.colocadasTecla, 0);
+    EXPECT_GT(c.colocadasToque, 0);
     EXPECT_GT(c.pedidas, 0);
     EXPECT_GT(c.manos, 0);
     EXPECT_GT(c.retenidos, 0);

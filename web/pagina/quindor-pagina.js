@@ -662,7 +662,7 @@
       idPuntero = e.pointerId;
       m.setPointerCapture(e.pointerId);
       const [x, y] = puntoLogico(e);
-      llamar("qw_presionar", x, y, 0);
+      llamar("qw_presionar", x, y, 0, { pen: 1, touch: 2 }[e.pointerType] || 0);
       e.preventDefault();
     });
     m.addEventListener("pointermove", (e) => {

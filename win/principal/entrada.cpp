@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -55,20 +56,30 @@ void VentanaPrincipal::ponerCursor() {
     SetCursor(cursor(vista::cursorDe(icono_, pantalla_ && pantalla_->enEspera())));
 }
 
+namespace {
+// Windows marks the mouse messages it makes from a pen or a finger in the
+// message's extra information: a signature, and a bit for touch.
+vista::Dispositivo dispositivo() {
+    const auto extra = static_cast<std::uintptr_t>(GetMessageExtraInfo());
+    if ((extra & 0xFFFFFF00u) != 0xFF515700u) return vista::Dispositivo::Raton;
+    return (extra & 0x80u) != 0 ? vista::Dispositivo::Dedo : vista::Dispositivo::Lapiz;
+}
+}  // namespace
+
 void VentanaPrincipal::presionar(LPARAM l, WPARAM botones, UINT boton) {
     if (!conectada()) return;
-    capa_->presionar(logico(l), (botones & Botones & ~boton) != 0);
+    capa_->presionar(logico(l), (botones & Botones & ~boton) != 0, dispositivo());
     if (capa_->arrastrando() && GetCapture() != tablero_) SetCapture(tablero_);
 }
 
 void VentanaPrincipal::moverRaton(LPARAM l, WPARAM botones) {
-    if (!conectada() || !capa_->arrastrando()) return;
+    if (!conectada() || !(capa_->arrastrando() || capa_->tocando())) return;
     capa_->mover(logico(l), (botones & Botones) != 0);
     if (!capa_->arrastrando() && GetCapture() == tablero_) ReleaseCapture();
 }
 
 void VentanaPrincipal::levantar(LPARAM l, WPARAM botones, UINT boton) {
-    if (!conectada() || !capa_->arrastrando()) return;
+    if (!conectada() || !(capa_->arrastrando() || capa_->tocando())) return;
     const bool otros = (botones & Botones & ~boton) != 0;
     // The mouse is let go before the drop, which may open windows that need
     // it; the drag is not cancelled by that.

@@ -48,9 +48,10 @@ extern "C" {
 
 // dispositivo: Pointer Events' pointerType, 0 "mouse", 1 "pen", 2 "touch".
 EMSCRIPTEN_KEEPALIVE void qw_presionar(int x, int y, int otro, int dispositivo) {
-    const auto d = dispositivo == 2   ? vista::Dispositivo::Dedo
-                   : dispositivo == 1 ? vista::Dispositivo::Lapiz
-                                      : vista::Dispositivo::Raton;
+    using quindor::vista::Dispositivo;
+    const auto d = dispositivo == 2   ? Dispositivo::Dedo
+                   : dispositivo == 1 ? Dispositivo::Lapiz
+                                      : Dispositivo::Raton;
     if (sesion()) sesion()->presionar({x, y}, otro != 0, d);
 }
 EMSCRIPTEN_KEEPALIVE void qw_mover(int x, int y, int botones) {

@@ -24,6 +24,23 @@ function conMarco(page, f) {
   }, [f.caja[0], f.caja[1], c.ANCHO]);
 }
 
+// Taps a window's default button until the window is gone. A click counted
+// is no proof here: the board's own taps make clicks too, which the browser
+// may deliver late, and the emulated touch screen now and then turns a tap
+// into no click at all.
+async function cerrarConDedo(page, e) {
+  for (let i = 0; i < 10; ++i) {
+    await c.tocar(page, e.dialogo.boton);
+    try {
+      await page.waitForFunction(() => !document.querySelector("dialog[data-visto]"), null, { timeout: 2000 });
+      return;
+    } catch (x) {
+      if (x.name !== "TimeoutError") throw x;
+    }
+  }
+  assert.fail(`taps did not close ${e.dialogo.id}`);
+}
+
 async function tocarLogico(page, p) {
   await c.tocar(page, await c.enPagina(page, p));
 }
@@ -42,12 +59,14 @@ test("a landscape phone plays a whole hand by taps", async () => {
     await tocarLogico(page, c.centroDe(f.caja));
     assert.equal(await conMarco(page, f), false, "a tap on the selected tile did not clear it");
 
-    let jugadas = 0;
+    let jugadas = 0, comprobar = null;
     for (let i = 0; i < 400; ++i) {
       e = await c.esperarCalma(page);
+      if (comprobar) comprobar(e);
+      comprobar = null;
       if (e.dialogo) {
         const hoja = e.dialogo.id === "Form3";
-        await c.contestar(page, e, "dedo");
+        await cerrarConDedo(page, e);
         if (hoja) {
           assert.ok(jugadas >= 1, "the hand ended before a tile was laid by taps");
           return;
@@ -65,11 +84,13 @@ test("a landscape phone plays a whole hand by taps", async () => {
       }
       await tocarLogico(page, j.desde);
       await tocarLogico(page, j.hasta);
-      const d = await c.esperarCalma(page);
-      if (!d.dialogo || d.dialogo.id === "Form5") {
-        assert.deepEqual(d.fichas.map((g) => g.nombre), e.fichas.filter((g) => g !== j.ficha).map((g) => g.nombre),
+      // Laid: that tile left the hand and no other did (unless the hand ended).
+      const antes = e;
+      comprobar = (d) => {
+        if (d.dialogo && d.dialogo.id !== "Form5") return;
+        assert.deepEqual(d.fichas.map((g) => g.nombre), antes.fichas.filter((g) => g !== j.ficha).map((g) => g.nombre),
           `${j.ficha.nombre} was not laid by two taps`);
-      }
+      };
       jugadas++;
     }
     assert.fail("no score sheet after 400 steps");

@@ -26,13 +26,13 @@ namespace {
 
 // The computer opened 6-6 and the ends are 1 (left) and 4 (right); the
 // hand is 2-4 (fits the right end), 0-0 (neither), 1-4 (both).
-struct Banco {
+struct BancoToque {
     prueba::Mesa m;
     vista::Mando mando{m.juego, [] {}};
     FrenteFalso frente;
     vista::Tablero t{m.juego, mando, frente};
 
-    Banco() {
+    BancoToque() {
         m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
         m.juego.iniciar();
         m.ponerExtremos(1, 4);
@@ -52,15 +52,15 @@ struct Banco {
     int seleccionada() const { return t.seleccion().visible() ? t.seleccion().seleccion() : 0; }
 };
 
-struct Toque : ::testing::Test, Banco {};
+struct Toque : ::testing::Test, BancoToque {};
 
 TEST(ToqueDosVeces, TwoTapsLayATileWhereItFitsAndNowhereElse) {
     for (Dispositivo d : {Dispositivo::Dedo, Dispositivo::Lapiz}) {
         SCOPED_TRACE(static_cast<int>(d));
-        Banco b;
+        BancoToque b;
         auto& [m, mando, frente, t] = b;
         const auto tocar = [&](Punto p) { b.tocar(p, d); };
-        const auto ficha = Banco::ficha;
+        const auto ficha = BancoToque::ficha;
         const auto libre = [&](Lado lado) { return b.libre(lado); };
         const auto tiles = [&] { return b.tiles(); };
         const auto seleccionada = [&] { return b.seleccionada(); };

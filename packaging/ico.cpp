@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "vista/trazo/ico.h"
+#include "vista/arte/ico.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto datos = quindor::vista::trazo::codificarIco(quindor::vista::trazo::imagenesIco());
+        const auto datos = quindor::vista::arte::codificarIco(quindor::vista::arte::imagenesIco());
         const std::string ruta = argv[1];
         // Written beside the target and renamed over it, so that a failed run
         // never leaves a half-written icon for the build to embed.

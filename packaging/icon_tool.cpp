@@ -1,5 +1,5 @@
 // Writes the application icon for the desktop's icon theme from the window
-// icon's drawing in the board layer (vista/trazo/iconos.h), drawn afresh at
+// icon's drawing in the board layer (vista/arte/iconos.h), drawn afresh at
 // each size, so the two never drift apart. Run at build time:
 //
 //   quindor-icon-tool <output dir> <application id> <size>...
@@ -18,12 +18,11 @@
 
 #include <cstdlib>
 
-#include "ui/arte/imagen.h"
-#include "vista/trazo/iconos.h"
+#include "ui/arte/imagen_qt.h"
+#include "vista/arte/iconos.h"
 
 namespace {
 
-namespace trazo = quindor::vista::trazo;
 
 QTextStream& err() {
     static QTextStream s(stderr);
@@ -45,7 +44,7 @@ bool escribir(const QString& ruta, const QByteArray& datos) {
 
 // The icon drawn at lado x lado pixels and encoded as PNG; empty on failure.
 QByteArray pngDe(int lado) {
-    const QImage img = quindor::arte::imagen(trazo::icono(lado / static_cast<double>(trazo::TamIcono)), 1);
+    const QImage img = quindor::arte::imagen(quindor::vista::arte::icono(lado / static_cast<double>(quindor::vista::arte::TamIcono)), 1);
     if (img.size() != QSize(lado, lado)) {
         err() << "drew " << img.width() << "x" << img.height() << " instead of " << lado << Qt::endl;
         return {};
@@ -78,7 +77,7 @@ bool svg(const QString& carpeta, const QString& id) {
             "<title>Quindor</title>\n"
             "<image width=\"%1\" height=\"%1\" xlink:href=\"data:image/png;base64,%2\"/>\n"
             "</svg>\n")
-            .arg(trazo::TamIcono)
+            .arg(quindor::vista::arte::TamIcono)
             .arg(QString::fromLatin1(datos.toBase64()));
     return escribir(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(carpeta, id), texto.toUtf8());
 }

@@ -28,7 +28,7 @@ target_link_libraries(quindor_ico PRIVATE quindor_vista)
 
 # --- Icons -----------------------------------------------------------------
 
-# The theme icons are the window icon's pixels (vista/trazo), encoded as PNG
+# The theme icons are the window icon's pixels (vista/arte), encoded as PNG
 # by Qt; the scalable one wraps the largest.
 add_executable(quindor-icon-tool "${_quindor_pkg_src}/icon_tool.cpp")
 target_link_libraries(quindor-icon-tool PRIVATE quindor_ui)

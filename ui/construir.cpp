@@ -11,7 +11,7 @@
 
 #include "ui/arte/colores.h"
 #include "ui/arte/dibujos.h"
-#include "ui/arte/imagen.h"
+#include "ui/arte/imagen_qt.h"
 #include "ui/fuentes.h"
 
 namespace quindor::construir {
@@ -33,7 +33,7 @@ Qt::Alignment alineacion(const vv::Control& c) {
     return Qt::AlignLeft | vertical;
 }
 
-void colorear(QWidget* w, QPalette::ColorRole papel, vista::colores::Color c) {
+void colorear(QWidget* w, QPalette::ColorRole papel, vista::Color c) {
     QPalette pal = w->palette();
     pal.setColor(papel, colores::qcolor(c));
     w->setPalette(pal);

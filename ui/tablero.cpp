@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "engine/juego.h"
-#include "ui/arte/imagen.h"
+#include "ui/arte/imagen_qt.h"
 #include "ui/teclado.h"
 #include "vista/composicion.h"
 #include "vista/cursor.h"

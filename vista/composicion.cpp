@@ -63,7 +63,7 @@ int aDispositivo(int logico, double escala) { return static_cast<int>(std::floor
 Imagen componerTablero(const Estado& e, const std::vector<Marco>& marcos, double escala) {
     const arte::Plano plano{escala, 0, 0};
     Imagen im(arte::enDispositivo(AnchoTablero, escala), arte::enDispositivo(AltoTablero, escala),
-              colores::Tapete.argb());
+              colores::Tapete.pixel());
     const Existencias stock(escala);
     const auto pinta = [&](int left, int top, Pic p, bool visible) {
         if (visible) copiar(im, stock.de(p), aDispositivo(left, escala), aDispositivo(top, escala));

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 #include "vista/seleccion.h"
 
 namespace quindor {

@@ -1,6 +1,6 @@
 #include "vista/cursor.h"
 
-#include "vista/trazo/iconos.h"
+#include "vista/arte/iconos.h"
 
 namespace quindor::vista {
 
@@ -27,9 +27,9 @@ Cursor cursorDe(const Icono& icono, bool espera) {
 Imagen imagenDe(const Cursor& cursor, double escala) {
     if (cursor.forma != FormaCursor::Icono) return {};
     switch (cursor.clave) {
-    case ClaveAceptar: return trazo::aceptar(escala);
-    case ClaveRechazar: return trazo::rechazar(escala);
-    default: return trazo::ficPicIndice(cursor.clave - ClaveFicha, escala);
+    case ClaveAceptar: return arte::aceptar(escala);
+    case ClaveRechazar: return arte::rechazar(escala);
+    default: return arte::ficPicIndice(cursor.clave - ClaveFicha, escala);
     }
 }
 

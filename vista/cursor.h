@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "vista/arte/imagen.h"
 #include "vista/frente.h"
-#include "vista/imagen.h"
 
 namespace quindor::vista {
 

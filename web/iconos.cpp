@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "vista/arte/colores.h"
-#include "vista/trazo/iconos.h"
-#include "vista/trazo/png.h"
+#include "vista/arte/iconos.h"
+#include "vista/arte/png.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ bool escribir(const std::string& ruta, std::string_view bytes) {
 }
 
 bool escribirPng(const std::string& ruta, const quindor::vista::Imagen& im) {
-    const std::vector<std::uint8_t> png = quindor::vista::trazo::png(im);
+    const std::vector<std::uint8_t> png = quindor::vista::arte::png(im);
     return escribir(ruta, {reinterpret_cast<const char*>(png.data()), png.size()});
 }
 
-std::string hex(colores::Color c) {
+std::string hex(quindor::vista::Color c) {
     char s[8];
     std::snprintf(s, sizeof s, "#%02x%02x%02x", c.r, c.g, c.b);
     return s;
@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    namespace trazo = quindor::vista::trazo;
+    namespace arte = quindor::vista::arte;
     for (const int tam : {32, 192, 512})
-        if (!escribirPng(dir + "/icono-" + std::to_string(tam) + ".png", trazo::icono(tam / double{trazo::TamIcono})))
+        if (!escribirPng(dir + "/icono-" + std::to_string(tam) + ".png", arte::icono(tam / double{arte::TamIcono})))
             return 1;
-    if (!escribirPng(dir + "/icono-recortable-512.png", trazo::iconoRecortable(512))) return 1;
+    if (!escribirPng(dir + "/icono-recortable-512.png", arte::iconoRecortable(512))) return 1;
     for (const char* f : {"/index.html", "/quindor.css", "/manifest.webmanifest"})
         if (!colorear(dir + f)) return 1;
     return 0;

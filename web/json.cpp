@@ -64,7 +64,7 @@ const char* accion(v::Accion a) {
     return "";
 }
 
-std::string color(const std::optional<vista::colores::Color>& c) {
+std::string color(const std::optional<vista::Color>& c) {
     if (!c) return "null";
     char b[16];
     std::snprintf(b, sizeof b, "\"#%02x%02x%02x\"", c->r, c->g, c->b);

@@ -1,8 +1,8 @@
 #include "web/pantalla_web.h"
 
 #include "engine/juego.h"
-#include "vista/trazo/adornos.h"
-#include "vista/trazo/iconos.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/iconos.h"
 #include "vista/ventanas/cajas.h"
 #include "vista/ventanas/principal.h"
 #include "vista/ventanas/ventanas.h"
@@ -17,14 +17,14 @@ namespace {
 
 vista::Imagen dibujar(v::Dibujo d, double escala) {
     switch (d) {
-    case v::Dibujo::Burbuja: return vista::trazo::burbuja(escala);
-    case v::Dibujo::Computadora: return vista::trazo::computadora(escala);
-    case v::Dibujo::CaraFeliz: return vista::trazo::carita(true, escala);
-    case v::Dibujo::CaraTriste: return vista::trazo::carita(false, escala);
-    case v::Dibujo::Icono: return vista::trazo::icono(escala);
+    case v::Dibujo::Burbuja: return vista::arte::burbuja(escala);
+    case v::Dibujo::Computadora: return vista::arte::computadora(escala);
+    case v::Dibujo::CaraFeliz: return vista::arte::carita(true, escala);
+    case v::Dibujo::CaraTriste: return vista::arte::carita(false, escala);
+    case v::Dibujo::Icono: return vista::arte::icono(escala);
     // A page has no glyph outlines to give: the logo shows its tile, and the
     // About window names the game in its own labels.
-    case v::Dibujo::Logo: return vista::trazo::logo(escala);
+    case v::Dibujo::Logo: return vista::arte::logo(escala);
     case v::Dibujo::Ninguno: break;
     }
     return {};

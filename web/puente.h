@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/textos.h"
+#include "vista/arte/imagen.h"
 #include "vista/cursor.h"
-#include "vista/imagen.h"
 
 namespace quindor::web::puente {
 

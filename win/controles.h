@@ -14,7 +14,7 @@
 
 namespace quindor::win {
 
-constexpr COLORREF ref(vista::colores::Color c) { return RGB(c.r, c.g, c.b); }
+constexpr COLORREF ref(vista::Color c) { return RGB(c.r, c.g, c.b); }
 
 // A push button or an option button: what the keyboard can reach.
 bool enfocable(const vista::ventanas::Control& c);

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 #include "win/manijas.h"
 
 namespace quindor::win {

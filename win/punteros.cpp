@@ -7,7 +7,7 @@ namespace quindor::win {
 
 namespace {
 
-IconoPropio hacer(const vista::Imagen& im, bool icono, vista::trazo::Punta punta) {
+IconoPropio hacer(const vista::Imagen& im, bool icono, vista::arte::Punta punta) {
     if (im.ancho <= 0 || im.alto <= 0) return {};
     BITMAPV5HEADER bi{};
     bi.bV5Size = sizeof(bi);
@@ -52,7 +52,7 @@ IconoPropio hacer(const vista::Imagen& im, bool icono, vista::trazo::Punta punta
 
 }  // namespace
 
-IconoPropio crearPuntero(const vista::Imagen& imagen, vista::trazo::Punta punta) { return hacer(imagen, false, punta); }
+IconoPropio crearPuntero(const vista::Imagen& imagen, vista::arte::Punta punta) { return hacer(imagen, false, punta); }
 
 IconoPropio crearIcono(const vista::Imagen& imagen) { return hacer(imagen, true, {}); }
 

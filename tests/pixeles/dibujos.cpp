@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/ficha.h"
-#include "vista/imagen.h"
-#include "vista/trazo/adornos.h"
-#include "vista/trazo/iconos.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/iconos.h"
+#include "vista/arte/imagen.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::uint64_t fnv1a(const quindor::vista::Imagen& im) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    namespace trazo = quindor::vista::trazo;
+    namespace arte = quindor::vista::arte;
     const double escala = argc == 2 ? std::strtod(argv[1], nullptr) : 0;
     if (escala <= 0 || escala > 8) {
         std::fprintf(stderr, "usage: %s SCALE (a device-pixel ratio, 1 or 2)\n", argv[0]);
@@ -44,17 +44,17 @@ int main(int argc, char** argv) {
         std::function<quindor::vista::Imagen(double)> hacer;
     };
     std::vector<Dibujo> dibujos{
-        {"aceptar", trazo::aceptar},
-        {"rechazar", trazo::rechazar},
-        {"icono", trazo::icono},
-        {"burbuja", trazo::burbuja},
-        {"computadora", trazo::computadora},
-        {"cara-gana", [](double e) { return trazo::carita(true, e); }},
-        {"cara-pierde", [](double e) { return trazo::carita(false, e); }},
-        {"logo", [](double e) { return trazo::logo(e); }},
+        {"aceptar", arte::aceptar},
+        {"rechazar", arte::rechazar},
+        {"icono", arte::icono},
+        {"burbuja", arte::burbuja},
+        {"computadora", arte::computadora},
+        {"cara-gana", [](double e) { return arte::carita(true, e); }},
+        {"cara-pierde", [](double e) { return arte::carita(false, e); }},
+        {"logo", [](double e) { return arte::logo(e); }},
     };
     for (int k = 1; k <= quindor::TotalFichas; ++k)
-        dibujos.push_back({"ficha-" + std::to_string(k), [k](double e) { return trazo::ficPicIndice(k, e); }});
+        dibujos.push_back({"ficha-" + std::to_string(k), [k](double e) { return arte::ficPicIndice(k, e); }});
     for (const Dibujo& d : dibujos) {
         const quindor::vista::Imagen im = d.hacer(escala);
         if (im.px.empty()) {

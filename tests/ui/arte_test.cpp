@@ -3,7 +3,7 @@
 // pixel for one; each window picture is the layer's own; a Qt path becomes
 // the layer's path point for point; the window icon is the layer's icon at
 // every size. The pictures' own pixels are the layer's tests'
-// (tests/vista/pinturas_test.cpp, tests/vista/trazo_test.cpp).
+// (tests/vista/pinturas_test.cpp, tests/vista/arte_test.cpp).
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -16,15 +16,14 @@
 #include <cstring>
 
 #include "ui/arte/dibujos.h"
-#include "ui/arte/imagen.h"
+#include "ui/arte/imagen_qt.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/iconos.h"
 #include "vista/arte/pinturas.h"
-#include "vista/trazo/adornos.h"
-#include "vista/trazo/iconos.h"
 
 namespace {
 
 namespace arte = quindor::arte;
-namespace trazo = quindor::vista::trazo;
 namespace vv = quindor::vista::ventanas;
 using quindor::vista::Imagen;
 
@@ -106,12 +105,12 @@ TEST(ArteQt, EveryWindowPictureIsTheLayersOwn) {
         Imagen (*esperada)(double);
     };
     const Caso casos[] = {
-        {vv::Dibujo::Burbuja, trazo::burbuja},
-        {vv::Dibujo::Computadora, trazo::computadora},
-        {vv::Dibujo::CaraFeliz, [](double e) { return trazo::carita(true, e); }},
-        {vv::Dibujo::CaraTriste, [](double e) { return trazo::carita(false, e); }},
-        {vv::Dibujo::Icono, trazo::icono},
-        {vv::Dibujo::Logo, [](double e) { return trazo::logo(e); }},
+        {vv::Dibujo::Burbuja, quindor::vista::arte::burbuja},
+        {vv::Dibujo::Computadora, quindor::vista::arte::computadora},
+        {vv::Dibujo::CaraFeliz, [](double e) { return quindor::vista::arte::carita(true, e); }},
+        {vv::Dibujo::CaraTriste, [](double e) { return quindor::vista::arte::carita(false, e); }},
+        {vv::Dibujo::Icono, quindor::vista::arte::icono},
+        {vv::Dibujo::Logo, [](double e) { return quindor::vista::arte::logo(e); }},
     };
     for (const double e : {1.0, 2.0})
         for (const Caso& c : casos) EXPECT_EQ(arte::dibujo(c.dibujo, e), c.esperada(e)) << int(c.dibujo) << " at " << e;
@@ -123,7 +122,7 @@ TEST(ArteQt, TheWindowIconIsTheLayersIconAtEverySize) {
     ASSERT_FALSE(icono.isNull());
     for (const int n : {16, 24, 32, 48, 64}) {
         SCOPED_TRACE(n);
-        const Imagen esperada = trazo::icono(n / 32.0);
+        const Imagen esperada = quindor::vista::arte::icono(n / 32.0);
         EXPECT_EQ(pixeles(icono.pixmap(QSize(n, n)).toImage()), esperada);
         // Painted into a box, at the painter's ratio.
         QImage lienzo(n, n, QImage::Format_ARGB32_Premultiplied);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "modal.h"
-#include "ui/arte/imagen.h"
+#include "ui/arte/imagen_qt.h"
 #include "ventana.h"
+#include "vista/arte/iconos.h"
 #include "vista/composicion.h"
-#include "vista/trazo/iconos.h"
 
 using namespace prueba_ui;
 using namespace quindor;
@@ -78,9 +78,9 @@ TEST_F(Ventana, DragFeedbackDropAndHandOff) {
     v->refrescar();
     // The pointers are the layer's pictures at the board's ratio.
     const qreal dpr = tablero()->devicePixelRatioF();
-    const QImage icono = arte::pixmap(vista::trazo::ficPicIndice(indiceCanonico(2, 4), dpr), dpr).toImage();
-    const QImage si = arte::pixmap(vista::trazo::aceptar(dpr), dpr).toImage();
-    const QImage no = arte::pixmap(vista::trazo::rechazar(dpr), dpr).toImage();
+    const QImage icono = arte::pixmap(vista::arte::ficPicIndice(indiceCanonico(2, 4), dpr), dpr).toImage();
+    const QImage si = arte::pixmap(vista::arte::aceptar(dpr), dpr).toImage();
+    const QImage no = arte::pixmap(vista::arte::rechazar(dpr), dpr).toImage();
     auto puntero = [&] { return tablero()->cursor().pixmap().toImage(); };
 
     const auto der = *buscarLibres(juego->estado().linea, Lado::Derecho);

@@ -15,11 +15,11 @@
 
 #include "engine/hoja.h"
 #include "tests/ui/modal.h"
-#include "ui/arte/imagen.h"
+#include "ui/arte/imagen_qt.h"
 #include "ui/ventanas/aviso.h"
 #include "ui/ventanas/hoja.h"
 #include "ui/ventanas/resultado.h"
-#include "vista/trazo/adornos.h"
+#include "vista/arte/adornos.h"
 
 using namespace quindor;
 
@@ -214,7 +214,7 @@ TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
         im.fill(w->palette().color(QPalette::Window));
         {
             QPainter p(&im);
-            quindor::arte::pintar(p, QPoint(0, 0), quindor::vista::trazo::carita(sonrie, dpr), dpr);
+            quindor::arte::pintar(p, QPoint(0, 0), quindor::vista::arte::carita(sonrie, dpr), dpr);
         }
         return im.convertToFormat(QImage::Format_RGB32);
     };

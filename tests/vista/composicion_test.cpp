@@ -65,12 +65,12 @@ TEST_P(Composicion, EveryElementShowsItsPictureAtItsPlace) {
         const Rect r = lugarQuedan(i);
         EXPECT_TRUE(contiene(im, arte::dorso(s), aDispositivo(r.x, s), aDispositivo(r.y, s))) << i;
     }
-    EXPECT_EQ(im.at(aDispositivo(300, s), aDispositivo(5, s)), colores::Tapete.argb());
+    EXPECT_EQ(im.at(aDispositivo(300, s), aDispositivo(5, s)), colores::Tapete.pixel());
     // The panels' outline: one logical pixel at their edge.
-    EXPECT_EQ(im.at(aDispositivo(LugarPozo.x, s), aDispositivo(LugarPozo.y + 50, s)), colores::TapeteBorde.argb());
+    EXPECT_EQ(im.at(aDispositivo(LugarPozo.x, s), aDispositivo(LugarPozo.y + 50, s)), colores::TapeteBorde.pixel());
     const int y = aDispositivo(LugarPozo.y + 50, s);
-    EXPECT_EQ(im.at(aDispositivo(LugarPozo.x + 1, s) - 1, y), colores::TapeteBorde.argb());
-    EXPECT_EQ(im.at(aDispositivo(LugarPozo.x + 1, s), y), colores::Tapete.argb());
+    EXPECT_EQ(im.at(aDispositivo(LugarPozo.x + 1, s) - 1, y), colores::TapeteBorde.pixel());
+    EXPECT_EQ(im.at(aDispositivo(LugarPozo.x + 1, s), y), colores::Tapete.pixel());
 }
 
 TEST_P(Composicion, DrawnBoneyardTilesLeaveTheCloth) {
@@ -78,7 +78,7 @@ TEST_P(Composicion, DrawnBoneyardTilesLeaveTheCloth) {
     m.juego.Command1_Click();  // the player draws: Quedan(0) goes
     const Imagen im = componerTablero(m.juego.estado(), {}, s);
     const Rect r = lugarQuedan(0);
-    EXPECT_EQ(im.at(aDispositivo(r.x + 20, s), aDispositivo(r.y + 10, s)), colores::Tapete.argb());
+    EXPECT_EQ(im.at(aDispositivo(r.x + 20, s), aDispositivo(r.y + 10, s)), colores::Tapete.pixel());
 }
 
 TEST_P(Composicion, RingsAreDrawnOverTheBoard) {
@@ -88,7 +88,7 @@ TEST_P(Composicion, RingsAreDrawnOverTheBoard) {
     const Imagen con = componerTablero(m.juego.estado(), {marco}, s);
     EXPECT_NE(sin, con);
     for (const arte::Relleno& r : arte::anillo(marco.caja, s, marco.grosor, marco.fuera))
-        EXPECT_EQ(con.at(r.caja.x, r.caja.y), r.color.argb());
+        EXPECT_EQ(con.at(r.caja.x, r.caja.y), r.color.pixel());
 }
 
 INSTANTIATE_TEST_SUITE_P(Escalas, Composicion, ::testing::Values(1.0, 1.5, 2.0));

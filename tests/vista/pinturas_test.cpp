@@ -18,11 +18,11 @@ namespace arte = quindor::vista::arte;
 namespace colores = quindor::vista::colores;
 using quindor::vista::Imagen;
 
-const std::uint32_t Gris = colores::Gris.argb();
-const std::uint32_t Luz = colores::GrisClaro.argb();
-const std::uint32_t Negro = colores::Negro.argb();
-const std::uint32_t Blanco = colores::Blanco.argb();
-const std::uint32_t Verde = colores::Libre.argb();
+const std::uint32_t Gris = colores::Gris.pixel();
+const std::uint32_t Luz = colores::GrisClaro.pixel();
+const std::uint32_t Negro = colores::Negro.pixel();
+const std::uint32_t Blanco = colores::Blanco.pixel();
+const std::uint32_t Verde = colores::Libre.pixel();
 
 const double Escalas[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "vista/trazo/iconos.h"
-#include "vista/trazo/png.h"
+#include "vista/arte/iconos.h"
+#include "vista/arte/png.h"
 
 using quindor::vista::Imagen;
 
@@ -101,9 +101,9 @@ TEST(Png, EveryPictureReadsBackPixelForPixel) {
     Imagen rayas(37, 5);
     for (int y = 0; y < rayas.alto; ++y)
         for (int x = 0; x < rayas.ancho; ++x) rayas.at(x, y) = (x / 3 + y) % 2 ? 0xFF102030u : 0x80404040u;
-    for (const Imagen& im : {quindor::vista::trazo::icono(1), quindor::vista::trazo::icono(6), rayas, Imagen(1, 1)}) {
+    for (const Imagen& im : {quindor::vista::arte::icono(1), quindor::vista::arte::icono(6), rayas, Imagen(1, 1)}) {
         SCOPED_TRACE(im.ancho);
-        const std::vector<std::uint8_t> png = quindor::vista::trazo::png(im);
+        const std::vector<std::uint8_t> png = quindor::vista::arte::png(im);
         ASSERT_GT(png.size(), 8u + 25 + 12 + 12);
         EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8),
                   (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));

@@ -6,10 +6,10 @@
 #include "frente_falso.h"
 #include "testing/mesa.h"
 #include "vista/accesible.h"
+#include "vista/arte/iconos.h"
 #include "vista/cursor.h"
 #include "vista/mando.h"
 #include "vista/tablero.h"
-#include "vista/trazo/iconos.h"
 
 using namespace quindor;
 using prueba_vista::FrenteFalso;
@@ -445,8 +445,8 @@ TEST(TableroCursor, TheDragsIconThenTheHourglassThenTheArrow) {
             EXPECT_EQ(vista::cursorDe(a, false).clave == vista::cursorDe(b, true).clave, a == b);
     // The picture is the icon's, at the scale asked.
     const vista::Cursor ficha = vista::cursorDe({Puntero::Ficha, indiceCanonico(2, 4)}, false);
-    EXPECT_EQ(vista::imagenDe(ficha, 1.5), vista::trazo::ficPicIndice(indiceCanonico(2, 4), 1.5));
-    EXPECT_EQ(vista::imagenDe(vista::cursorDe({Puntero::Aceptar}, false), 2), vista::trazo::aceptar(2));
+    EXPECT_EQ(vista::imagenDe(ficha, 1.5), vista::arte::ficPicIndice(indiceCanonico(2, 4), 1.5));
+    EXPECT_EQ(vista::imagenDe(vista::cursorDe({Puntero::Aceptar}, false), 2), vista::arte::aceptar(2));
 }
 
 TEST(TableroBotones, EnterPressesTheButtonAndThePageKeysAreTheBoards) {

@@ -13,12 +13,12 @@
 
 #include "modal.h"
 #include "testing/almacen_memoria.h"
-#include "vista/trazo/adornos.h"
-#include "vista/trazo/iconos.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/iconos.h"
 #include "win/controles.h"
 #include "win/pantalla_win.h"
-#include "win/ventanas/ventanas.h"
 #include "win/ventanas/dibujos.h"
+#include "win/ventanas/ventanas.h"
 
 namespace quindor::win {
 namespace {
@@ -136,7 +136,7 @@ void abrir(Ventana v, HWND principal, const Dibujos& dibujos) {
 
 TEST(Dibujos, CadaVentanaPintaSusFigurasEnSuLugar) {
     using Figura = std::function<vista::Imagen(double)>;
-    const auto logo = [](double e) { return vista::trazo::logo(e); };
+    const auto logo = [](double e) { return vista::arte::logo(e); };
     const struct {
         const char* nombre;
         Ventana ventana;
@@ -147,13 +147,13 @@ TEST(Dibujos, CadaVentanaPintaSusFigurasEnSuLugar) {
         // tail reaches into the computer's corner): left out of the comparison.
         std::optional<Area> vecina = std::nullopt;
     } casos[] = {
-        {"burbuja", Ventana::Aviso, {32, 8, 145, 51}, vista::trazo::burbuja, true, Area{8, 56, 32, 32}},
-        {"computadora", Ventana::Aviso, {8, 56, 32, 32}, vista::trazo::computadora, true, Area{32, 8, 145, 51}},
-        {"cara que gana, izquierda", Ventana::Gana, {8, 24, 32, 32}, [](double e) { return vista::trazo::carita(true, e); }, false},
-        {"cara que gana, derecha", Ventana::Gana, {224, 24, 32, 32}, [](double e) { return vista::trazo::carita(true, e); }, false},
-        {"cara que pierde, izquierda", Ventana::Pierde, {8, 24, 32, 32}, [](double e) { return vista::trazo::carita(false, e); }, false},
-        {"cara que pierde, derecha", Ventana::Pierde, {224, 24, 32, 32}, [](double e) { return vista::trazo::carita(false, e); }, false},
-        {"icono", Ventana::Acerca, {8, 16, 32, 32}, vista::trazo::icono, false},
+        {"burbuja", Ventana::Aviso, {32, 8, 145, 51}, vista::arte::burbuja, true, Area{8, 56, 32, 32}},
+        {"computadora", Ventana::Aviso, {8, 56, 32, 32}, vista::arte::computadora, true, Area{32, 8, 145, 51}},
+        {"cara que gana, izquierda", Ventana::Gana, {8, 24, 32, 32}, [](double e) { return vista::arte::carita(true, e); }, false},
+        {"cara que gana, derecha", Ventana::Gana, {224, 24, 32, 32}, [](double e) { return vista::arte::carita(true, e); }, false},
+        {"cara que pierde, izquierda", Ventana::Pierde, {8, 24, 32, 32}, [](double e) { return vista::arte::carita(false, e); }, false},
+        {"cara que pierde, derecha", Ventana::Pierde, {224, 24, 32, 32}, [](double e) { return vista::arte::carita(false, e); }, false},
+        {"icono", Ventana::Acerca, {8, 16, 32, 32}, vista::arte::icono, false},
         {"logo", Ventana::Acerca, {8, 120, 100, 32}, logo, false},
     };
     for (const auto& c : casos) {

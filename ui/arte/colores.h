@@ -9,7 +9,7 @@
 
 namespace quindor::colores {
 
-inline QColor qcolor(vista::colores::Color c) { return QColor(c.r, c.g, c.b); }
+inline QColor qcolor(vista::Color c) { return QColor(c.r, c.g, c.b); }
 
 inline const QColor Negro = qcolor(vista::colores::Negro);
 inline const QColor Blanco = qcolor(vista::colores::Blanco);

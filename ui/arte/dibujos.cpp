@@ -7,19 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/arte/imagen.h"
-#include "vista/trazo/adornos.h"
-#include "vista/trazo/iconos.h"
+#include "ui/arte/imagen_qt.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/iconos.h"
 
 namespace quindor::arte {
 
-namespace trazo = vista::trazo;
 using vista::ventanas::Dibujo;
 
 namespace {
 
 // The icon for a square of lado device pixels.
-vista::Imagen icono(int lado) { return trazo::icono(lado / static_cast<double>(trazo::TamIcono)); }
+vista::Imagen icono(int lado) { return vista::arte::icono(lado / static_cast<double>(vista::arte::TamIcono)); }
 
 // Draws the window icon at the size and ratio asked for, when asked for:
 // nothing is drawn ahead of need.
@@ -49,12 +48,12 @@ public:
 vista::Imagen dibujo(Dibujo d, double escala) {
     switch (d) {
     case Dibujo::Ninguno: break;
-    case Dibujo::Burbuja: return trazo::burbuja(escala);
-    case Dibujo::Computadora: return trazo::computadora(escala);
-    case Dibujo::CaraFeliz: return trazo::carita(true, escala);
-    case Dibujo::CaraTriste: return trazo::carita(false, escala);
-    case Dibujo::Icono: return trazo::icono(escala);
-    case Dibujo::Logo: return trazo::logo(escala);
+    case Dibujo::Burbuja: return vista::arte::burbuja(escala);
+    case Dibujo::Computadora: return vista::arte::computadora(escala);
+    case Dibujo::CaraFeliz: return vista::arte::carita(true, escala);
+    case Dibujo::CaraTriste: return vista::arte::carita(false, escala);
+    case Dibujo::Icono: return vista::arte::icono(escala);
+    case Dibujo::Logo: return vista::arte::logo(escala);
     }
     return {};
 }

@@ -1,10 +1,10 @@
 // The windows' pictures and the window icon on Qt. Every one is the board
-// layer's (vista/trazo), drawn at the screen's device pixel ratio.
+// layer's (vista/arte), drawn at the screen's device pixel ratio.
 #pragma once
 
 #include <QIcon>
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 #include "vista/ventanas/descripcion.h"
 
 namespace quindor::arte {

@@ -1,25 +1,31 @@
-// The game's named colours, each defined here once, toolkit-neutral. The
-// board's pictures are drawn with them and every front-end makes its own
-// colour objects from them (ui/arte/colores.h), so the cloth of the board,
-// its panels and the figures in the windows always match.
+// The colour every picture and window of the layer is made of, and the
+// game's named colours, each defined here once, toolkit-neutral. The board's
+// pictures are drawn with them and every front-end makes its own colour
+// objects from them (ui/arte/colores.h), so the cloth of the board, its
+// panels and the figures in the windows always match.
 #pragma once
 
 #include <cstdint>
 
-namespace quindor::vista::colores {
+namespace quindor::vista {
 
-// An opaque colour.
+// Straight (not premultiplied) 8-bit channels; a is the opacity, opaque
+// unless given.
 struct Color {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
 
-    // As a pixel of vista::Imagen: 0xAARRGGBB, fully opaque.
-    constexpr std::uint32_t argb() const {
-        return 0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
+    // As a pixel of vista::Imagen: premultiplied 0xAARRGGBB, each channel
+    // v * a / 255 rounded to nearest (it is never halfway between two).
+    constexpr std::uint32_t pixel() const {
+        const auto canal = [this](std::uint8_t v) { return (std::uint32_t{v} * a + 127) / 255; };
+        return (std::uint32_t{a} << 24) | (canal(r) << 16) | (canal(g) << 8) | canal(b);
     }
     constexpr bool operator==(const Color&) const = default;
 };
+
+}  // namespace quindor::vista
+
+namespace quindor::vista::colores {
 
 inline constexpr Color Negro{0, 0, 0};
 inline constexpr Color Blanco{255, 255, 255};

@@ -8,7 +8,6 @@
 namespace quindor::vista::arte {
 namespace {
 
-using colores::Color;
 
 // Nearest integer, halves upward: where a fill's edge lands.
 int redondo(double v) { return static_cast<int>(std::floor(v + 0.5)); }
@@ -19,7 +18,7 @@ void llenar(Imagen& im, int x0, int y0, int x1, int y1, Color c) {
     y0 = std::max(y0, 0);
     x1 = std::min(x1, im.ancho);
     y1 = std::min(y1, im.alto);
-    const std::uint32_t v = c.argb();
+    const std::uint32_t v = c.pixel();
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) im.at(x, y) = v;
 }

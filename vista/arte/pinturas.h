@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "vista/arte/colores.h"
+#include "vista/arte/imagen.h"
 #include "vista/geometria.h"
-#include "vista/imagen.h"
 
 namespace quindor::vista::arte {
 
@@ -70,13 +70,13 @@ Imagen lienzo(const RectPixeles& tam, double escala);
 // Fills logical box r with c. Each edge goes to the nearest device-pixel
 // boundary, halves upward: how a toolkit's non-antialiased fill of a scaled
 // rectangle lands. Clipped to im.
-void rellenar(Imagen& im, const Plano& pl, const RectPixeles& r, colores::Color c);
+void rellenar(Imagen& im, const Plano& pl, const RectPixeles& r, Color c);
 
 // A bevelled box: borde pixels of luz on top and left, of sombra on bottom
 // and right, fondo inside. The two mixed corners are split on the diagonal:
 // each run of luz stops one pixel short of the far corner.
-void bisel(Imagen& im, const Plano& pl, const RectPixeles& r, int borde, colores::Color luz,
-           colores::Color sombra, colores::Color fondo);
+void bisel(Imagen& im, const Plano& pl, const RectPixeles& r, int borde, Color luz,
+           Color sombra, Color fondo);
 
 // A face of a tile in the square logical box r, showing valor (a value
 // outside 0..6 leaves it blank): grey with a bevel of borde, white round
@@ -105,7 +105,7 @@ Imagen libre(int mitad, double escala);
 // A rectangle of device pixels to fill with one colour.
 struct Relleno {
     RectPixeles caja;  // device pixels
-    colores::Color color;
+    Color color;
     bool operator==(const Relleno&) const = default;
 };
 

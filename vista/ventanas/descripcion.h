@@ -43,7 +43,7 @@ enum class Clase : std::uint8_t {
 
 enum class Alinear : std::uint8_t { Izquierda, Centro, Derecha };
 
-// The pictures a window shows, drawn by the layer (vista/trazo) at the
+// The pictures a window shows, drawn by the layer (vista/arte) at the
 // device's scale; a front-end only copies their pixels.
 enum class Dibujo : std::uint8_t { Ninguno, Burbuja, Computadora, CaraFeliz, CaraTriste, Icono, Logo };
 
@@ -67,7 +67,7 @@ struct Control {
     std::string texto;  // line breaks as "\n"
     Letra letra;
     // The text's colour; none: the system's.
-    std::optional<colores::Color> color;
+    std::optional<Color> color;
     Alinear alinear = Alinear::Izquierda;
     // Text at the top of the box (the small windows' labels) rather than
     // centred on its height (the board's panels).

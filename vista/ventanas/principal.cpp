@@ -33,7 +33,7 @@ Ventana principal(const Juego& juego) {
     }
 
     const Letra negrita{Familia::Arial, 9, true};
-    auto etiqueta = [&](std::string id, Rect lugar, std::string_view texto, Alinear a, colores::Color color) {
+    auto etiqueta = [&](std::string id, Rect lugar, std::string_view texto, Alinear a, Color color) {
         Control c = control(Clase::Etiqueta, std::move(id), lugar, texto);
         c.letra = negrita;
         c.alinear = a;

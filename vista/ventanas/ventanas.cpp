@@ -5,8 +5,8 @@
 
 #include "engine/hoja.h"
 #include "engine/textos.h"
-#include "vista/trazo/adornos.h"
-#include "vista/trazo/iconos.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/iconos.h"
 
 namespace quindor::vista::ventanas {
 
@@ -21,7 +21,7 @@ constexpr Letra Boton{Familia::Arial, 8.25, true};
 constexpr Letra Negrita9{Familia::Arial, 9, true};
 
 Control etiqueta(std::string id, Rect lugar, std::string_view texto, Letra letra, Alinear alinear,
-                 std::optional<colores::Color> color) {
+                 std::optional<Color> color) {
     Control c = control(Clase::Etiqueta, std::move(id), lugar, texto);
     c.letra = letra;
     c.alinear = alinear;
@@ -71,8 +71,8 @@ std::string saltos(std::string_view s) {
 Ventana aviso(std::string_view que, std::string_view titulo, bool ingles) {
     Ventana v{"Form5", std::string(titulo), {214, 174, 181, 100}, false, true, true, true, {}};
     // The bubble first, so the text lies over it.
-    v.controles.push_back(dibujo("Burbuja", {32, 8, trazo::AnchoBurbuja, trazo::AltoBurbuja}, Dibujo::Burbuja));
-    v.controles.push_back(dibujo("Computadora", {8, 56, trazo::TamCaja, trazo::TamCaja}, Dibujo::Computadora));
+    v.controles.push_back(dibujo("Burbuja", {32, 8, arte::AnchoBurbuja, arte::AltoBurbuja}, Dibujo::Burbuja));
+    v.controles.push_back(dibujo("Computadora", {8, 56, arte::TamCaja, arte::TamCaja}, Dibujo::Computadora));
     v.controles.push_back(etiqueta("Label1", {40, 24, 129, 25}, que, Negrita9, Alinear::Centro, Negro));
     v.controles.push_back(boton("Command1", {96, 64, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
     return v;
@@ -83,8 +83,8 @@ Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo,
     Ventana v{"Form6", std::string(titulo), {107, 23, 272, 122}, false, true, false, true, {}};
     // Both faces show the same mood: two smiles for a win, two frowns for a loss.
     const Dibujo cara = gano ? Dibujo::CaraFeliz : Dibujo::CaraTriste;
-    v.controles.push_back(dibujo("Image1_0", {8, 24, trazo::TamCaja, trazo::TamCaja}, cara));
-    v.controles.push_back(dibujo("Image1_1", {224, 24, trazo::TamCaja, trazo::TamCaja}, cara));
+    v.controles.push_back(dibujo("Image1_0", {8, 24, arte::TamCaja, arte::TamCaja}, cara));
+    v.controles.push_back(dibujo("Image1_1", {224, 24, arte::TamCaja, arte::TamCaja}, cara));
     // The verdict stays green whichever way the game went.
     v.controles.push_back(etiqueta("Label1", {48, 29, 169, 25}, (gano ? textos::Gana : textos::Pierde).en_idioma(ingles),
                                    {Familia::Arial, 15.75, true}, Alinear::Centro, VerdeVeredicto));
@@ -131,14 +131,14 @@ Ventana hoja(const HojaPuntaje& h, bool ingles) {
 
 Ventana acerca(bool ingles) {
     Ventana v{"Form2", std::string(textos::AcercaTitulo.en_idioma(ingles)), {0, 0, 260, 172}, true, false, false, true, {}};
-    v.controles.push_back(dibujo("Image1", {8, 16, trazo::TamIcono, trazo::TamIcono}, Dibujo::Icono));
+    v.controles.push_back(dibujo("Image1", {8, 16, arte::TamIcono, arte::TamIcono}, Dibujo::Icono));
     v.controles.push_back(etiqueta("Label1(0)", {46, 16, 193, 25}, textos::Titulo.en_idioma(ingles),
                                    {Familia::Times, 14.25, true}, Alinear::Derecha, RojoOscuro));
     v.controles.push_back(etiqueta("Label1(1)", {48, 40, 193, 17}, textos::Version.en_idioma(ingles),
                                    {Familia::Times, 9.75, true}, Alinear::Derecha, RojoOscuro));
     v.controles.push_back(etiqueta("Label2", {0, 64, 257, 41}, saltos(textos::Creditos.en_idioma(ingles)),
                                    {Familia::MsSans, 8.25, false}, Alinear::Centro, std::nullopt));
-    v.controles.push_back(dibujo("Picture2", {8, 120, trazo::AnchoLogo, trazo::AltoLogo}, Dibujo::Logo));
+    v.controles.push_back(dibujo("Picture2", {8, 120, arte::AnchoLogo, arte::AltoLogo}, Dibujo::Logo));
     v.controles.push_back(etiqueta("Label3(1)", {9, 152, 105, 17}, textos::Web, {Familia::Arial, 8.25, false},
                                    Alinear::Izquierda, RojoOscuro));
     v.controles.push_back(boton("Command1", {176, 140, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "vista/arte/iconos.h"
 #include "vista/cursor.h"
 #include "vista/disposicion.h"
-#include "vista/trazo/iconos.h"
 #include "win/controles.h"
 #include "win/escala.h"
 #include "win/punteros.h"
@@ -142,8 +142,8 @@ void VentanaPrincipal::disponer(UINT dpi, const RECT* sugerido) {
 }
 
 void VentanaPrincipal::ponerIconos() {
-    IconoPropio grande = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXICON, dpi_) / 32.0));
-    IconoPropio chico = crearIcono(vista::trazo::icono(GetSystemMetricsForDpi(SM_CXSMICON, dpi_) / 32.0));
+    IconoPropio grande = crearIcono(vista::arte::icono(GetSystemMetricsForDpi(SM_CXICON, dpi_) / 32.0));
+    IconoPropio chico = crearIcono(vista::arte::icono(GetSystemMetricsForDpi(SM_CXSMICON, dpi_) / 32.0));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(grande.get()));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(chico.get()));
     // The earlier ones are destroyed only now that the window has let go.
@@ -160,7 +160,7 @@ HCURSOR VentanaPrincipal::cursor(const vista::Cursor& c) {
     for (const auto& [clave, p] : punteros_)
         if (clave == c.clave) return p.get();
     const double escala = dpi_ / 96.0;
-    const auto punta = vista::trazo::enPixeles(vista::trazo::Punta{c.punta.x, c.punta.y}, escala);
+    const auto punta = vista::arte::enPixeles(vista::arte::Punta{c.punta.x, c.punta.y}, escala);
     punteros_.emplace_back(c.clave, crearPuntero(vista::imagenDe(c, escala), punta));
     return punteros_.back().second.get();
 }

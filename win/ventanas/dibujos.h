@@ -1,12 +1,12 @@
 // The pictures the secondary windows show, as producers of vista::Imagen
 // pixels. By default they are the game's own, drawn antialiased by the board
-// layer (vista/trazo/); a window built with an empty producer leaves that
+// layer (vista/arte/); a window built with an empty producer leaves that
 // place unpainted.
 #pragma once
 
 #include <functional>
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 
 namespace quindor::win {
 

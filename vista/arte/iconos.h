@@ -5,9 +5,9 @@
 // pixels.
 #pragma once
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 // Logical size of the pointers and of the window icon.
 inline constexpr int TamPuntero = 32;
@@ -45,4 +45,4 @@ Imagen icono(double escala);
 // 4/5 tam, the part no mask cuts.
 Imagen iconoRecortable(int tam);
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 // The sizes the icon file carries, in pixels, as Windows asks for them at
 // the usual screen scales.
@@ -18,7 +18,7 @@ inline constexpr std::array<int, 8> TamanosIco{16, 20, 24, 32, 40, 48, 64, 256};
 std::vector<Imagen> imagenesIco();
 
 // An .ico file holding the pictures in the order given: a 256-px one as a
-// PNG file (vista/trazo/png.h), as Windows reads its largest icons, a
+// PNG file (vista/arte/png.h), as Windows reads its largest icons, a
 // fraction of the bitmap's size; each smaller one as a 32-bit BGRA bitmap
 // (straight alpha, rows bottom up) with its 1-bit AND mask (set where the
 // pixel is fully transparent), which every reader of icons takes. Pictures
@@ -26,4 +26,4 @@ std::vector<Imagen> imagenesIco();
 // there are none or more than 65535.
 std::vector<std::uint8_t> codificarIco(const std::vector<Imagen>& imagenes);
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

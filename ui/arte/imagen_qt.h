@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 
 class QPainter;
 

@@ -8,10 +8,10 @@
 
 #include <string_view>
 
-#include "vista/imagen.h"
-#include "vista/trazo/trazado.h"
+#include "vista/arte/imagen.h"
+#include "vista/arte/trazado.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 // Logical sizes of the pictures below.
 inline constexpr int AnchoBurbuja = 145, AltoBurbuja = 51;
@@ -33,4 +33,4 @@ Imagen logo(double escala);
 // The word the logo shows.
 inline constexpr std::string_view PalabraLogo = "Quindor";
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "vista/imagen.h"
+#include "vista/arte/imagen.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 std::vector<std::uint8_t> png(const vista::Imagen& im);
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -1,24 +1,24 @@
-#include "vista/trazo/adornos.h"
+#include "vista/arte/adornos.h"
 
 #include <algorithm>
 
-#include "vista/trazo/lienzo.h"
-#include "vista/trazo/palabra.h"
-#include "vista/trazo/piezas.h"
+#include "vista/arte/lienzo.h"
+#include "vista/arte/palabra.h"
+#include "vista/arte/piezas.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 namespace {
 
-Punto mezcla(Punto a, Punto b, double t) { return a + (b - a) * t; }
+PuntoReal mezcla(PuntoReal a, PuntoReal b, double t) { return a + (b - a) * t; }
 
 // The quadratic curve p0, p1, p2 at t.
-Punto enCurva(Punto p0, Punto p1, Punto p2, double t) {
+PuntoReal enCurva(PuntoReal p0, PuntoReal p1, PuntoReal p2, double t) {
     return mezcla(mezcla(p0, p1, t), mezcla(p1, p2, t), t);
 }
 
 // Where the quadratic curve p0, p1, p2 crosses the line at height y.
 // Precondition: its height runs monotonically across y between t = 0 and 1.
-double cruce(Punto p0, Punto p1, Punto p2, double y) {
+double cruce(PuntoReal p0, PuntoReal p1, PuntoReal p2, double y) {
     double a = 0;
     double b = 1;
     const bool baja = p2.y < p0.y;
@@ -39,12 +39,12 @@ Imagen burbuja(double escala) {
     // the two together runs round the body and, where the curves cross its
     // bottom edge, down one curve and up the other.
     constexpr double x0 = 1, y0 = 1, x1 = 144, y1 = 39, r = 11, k = 0.5522847498307936 * r;
-    const Punto a0{20, 37}, a1{20, 44}, punta{8, 50};  // left side of the tail, downwards
-    const Punto b1{28, 47}, b2{36, 37};               // right side, from the point upwards
+    const PuntoReal a0{20, 37}, a1{20, 44}, punta{8, 50};  // left side of the tail, downwards
+    const PuntoReal b1{28, 47}, b2{36, 37};               // right side, from the point upwards
     const double ta = cruce(a0, a1, punta, y1);
     const double tb = cruce(punta, b1, b2, y1);
-    const Punto salida = enCurva(punta, b1, b2, tb);
-    const Punto vuelta = enCurva(a0, a1, punta, ta);
+    const PuntoReal salida = enCurva(punta, b1, b2, tb);
+    const PuntoReal vuelta = enCurva(a0, a1, punta, ta);
     Trazado forma;
     forma.moverA({x0 + r, y0}).lineaA({x1 - r, y0});
     forma.cubicaA({x1 - r + k, y0}, {x1, y0 + r - k}, {x1, y0 + r}).lineaA({x1, y1 - r});
@@ -134,4 +134,4 @@ Imagen logo(const Trazado& palabra, double escala) {
 
 Imagen logo(double escala) { return logo(palabraLogo(), escala); }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

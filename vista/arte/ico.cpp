@@ -1,13 +1,13 @@
-#include "vista/trazo/ico.h"
+#include "vista/arte/ico.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "vista/trazo/iconos.h"
-#include "vista/trazo/png.h"
+#include "vista/arte/iconos.h"
+#include "vista/arte/png.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 namespace {
 
 void u16(std::vector<std::uint8_t>& s, unsigned v) {
@@ -117,4 +117,4 @@ std::vector<std::uint8_t> codificarIco(const std::vector<Imagen>& imagenes) {
     return s;
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -1,10 +1,10 @@
-#include "vista/trazo/lienzo.h"
+#include "vista/arte/lienzo.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 namespace {
 
 constexpr int SubFilas = 16;
@@ -31,11 +31,11 @@ void sumarTramo(float* fila, int ancho, double xa, double xb, float peso) {
     if (ib < ancho) fila[ib] += static_cast<float>(xb - ib) * peso;
 }
 
-double areaConSigno(const std::vector<Punto>& p) {
+double areaConSigno(const std::vector<PuntoReal>& p) {
     double s = 0;
     for (std::size_t i = 0, n = p.size(); i < n; ++i) {
-        const Punto a = p[i];
-        const Punto b = p[(i + 1) % n];
+        const PuntoReal a = p[i];
+        const PuntoReal b = p[(i + 1) % n];
         s += a.x * b.y - b.x * a.y;
     }
     return s / 2;
@@ -43,17 +43,17 @@ double areaConSigno(const std::vector<Punto>& p) {
 
 // Every piece of a stroke winds the same way, so that their non-zero union
 // is exactly the stroke.
-void agregarOrientado(std::vector<Poligono>& salida, std::vector<Punto> p) {
+void agregarOrientado(std::vector<Poligono>& salida, std::vector<PuntoReal> p) {
     if (areaConSigno(p) < 0) std::reverse(p.begin(), p.end());
     salida.push_back({std::move(p), true});
 }
 
-std::vector<Punto> disco(Punto c, double r) {
+std::vector<PuntoReal> disco(PuntoReal c, double r) {
     constexpr double Tol = 0.01;
     int n = 8;
     if (r > Tol) n = static_cast<int>(std::ceil(std::numbers::pi / std::acos(1 - Tol / r)));
     n = std::clamp(n, 8, 256);
-    std::vector<Punto> p;
+    std::vector<PuntoReal> p;
     p.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double a = 2 * std::numbers::pi * i / n;
@@ -62,12 +62,12 @@ std::vector<Punto> disco(Punto c, double r) {
     return p;
 }
 
-Punto unitario(Punto d) {
+PuntoReal unitario(PuntoReal d) {
     const double l = std::hypot(d.x, d.y);
     return {d.x / l, d.y / l};
 }
 
-Punto perpendicular(Punto d) { return {-d.y, d.x}; }
+PuntoReal perpendicular(PuntoReal d) { return {-d.y, d.x}; }
 
 std::uint8_t canal(std::uint32_t px, int corrimiento) {
     return static_cast<std::uint8_t>((px >> corrimiento) & 0xFF);
@@ -95,8 +95,8 @@ std::vector<float> cobertura(const std::vector<Poligono>& poligonos, int ancho, 
     for (const Poligono& pol : poligonos) {
         const std::size_t n = pol.puntos.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const Punto p = pol.puntos[i];
-            const Punto q = pol.puntos[(i + 1) % n];
+            const PuntoReal p = pol.puntos[i];
+            const PuntoReal q = pol.puntos[(i + 1) % n];
             if (p.y == q.y) continue;
             if (p.y < q.y)
                 aristas.push_back({p.x, p.y, q.x, q.y, 1});
@@ -141,8 +141,8 @@ std::vector<Poligono> contorno(const std::vector<Poligono>& poligonos, double mi
                                const Pluma& pluma) {
     std::vector<Poligono> salida;
     for (const Poligono& pol : poligonos) {
-        std::vector<Punto> p;
-        for (const Punto q : pol.puntos)
+        std::vector<PuntoReal> p;
+        for (const PuntoReal q : pol.puntos)
             if (p.empty() || std::hypot(q.x - p.back().x, q.y - p.back().y) > 1e-9)
                 p.push_back(q);
         if (pol.cerrado && p.size() > 2 &&
@@ -153,14 +153,14 @@ std::vector<Poligono> contorno(const std::vector<Poligono>& poligonos, double mi
         const bool cerrado = pol.cerrado && n > 2;
         const std::size_t tramos = cerrado ? n : n - 1;
         for (std::size_t i = 0; i < tramos; ++i) {
-            Punto a = p[i];
-            Punto b = p[(i + 1) % n];
-            const Punto d = unitario(b - a);
+            PuntoReal a = p[i];
+            PuntoReal b = p[(i + 1) % n];
+            const PuntoReal d = unitario(b - a);
             if (!cerrado && pluma.extremo == Extremo::Cuadrado) {
                 if (i == 0) a = a - d * mitad;
                 if (i + 1 == tramos) b = b + d * mitad;
             }
-            const Punto nn = perpendicular(d) * mitad;
+            const PuntoReal nn = perpendicular(d) * mitad;
             agregarOrientado(salida, {a + nn, b + nn, b - nn, a - nn});
         }
         if (!cerrado && pluma.extremo == Extremo::Redondo) {
@@ -168,21 +168,21 @@ std::vector<Poligono> contorno(const std::vector<Poligono>& poligonos, double mi
             agregarOrientado(salida, disco(p.back(), mitad));
         }
         for (std::size_t i = cerrado ? 0 : 1; i < (cerrado ? n : n - 1); ++i) {
-            const Punto v = p[i];
+            const PuntoReal v = p[i];
             if (pluma.junta == Union::Redonda) {
                 agregarOrientado(salida, disco(v, mitad));
                 continue;
             }
-            const Punto d0 = unitario(v - p[(i + n - 1) % n]);
-            const Punto d1 = unitario(p[(i + 1) % n] - v);
+            const PuntoReal d0 = unitario(v - p[(i + n - 1) % n]);
+            const PuntoReal d1 = unitario(p[(i + 1) % n] - v);
             const double giro = d0.x * d1.y - d0.y * d1.x;
             if (std::abs(giro) < 1e-12) continue;
             // The outer side of the turn is away from the way it turns.
             const double lado = giro > 0 ? -1 : 1;
-            const Punto n0 = perpendicular(d0) * (mitad * lado);
-            const Punto n1 = perpendicular(d1) * (mitad * lado);
+            const PuntoReal n0 = perpendicular(d0) * (mitad * lado);
+            const PuntoReal n1 = perpendicular(d1) * (mitad * lado);
             const double den = mitad * mitad + (n0.x * n1.x + n0.y * n1.y);
-            const Punto m = den > 1e-12 ? v + (n0 + n1) * (mitad * mitad / den) : v;
+            const PuntoReal m = den > 1e-12 ? v + (n0 + n1) * (mitad * mitad / den) : v;
             if (pluma.junta == Union::Inglete && den > 1e-12 &&
                 std::hypot(m.x - v.x, m.y - v.y) <= 4 * mitad)
                 agregarOrientado(salida, {v, v + n0, m, v + n1});
@@ -221,8 +221,8 @@ void Lienzo::componer(const std::vector<float>& cob, const Pintura& p) {
 }
 
 void Lienzo::rellenarRecto(double x, double y, double w, double h, Color c) {
-    const Punto a = t_.aplicar({x, y});
-    const Punto b = t_.aplicar({x + w, y + h});
+    const PuntoReal a = t_.aplicar({x, y});
+    const PuntoReal b = t_.aplicar({x + w, y + h});
     // A pixel is in when its centre is; a centre on the left or top edge
     // counts, one on the right or bottom edge does not.
     auto borde = [](double v) { return static_cast<int>(std::ceil(v - 0.5 - 1e-9)); };
@@ -238,4 +238,4 @@ void Lienzo::rellenarPixeles(int x, int y, int w, int h, Color c) {
         for (int i = std::max(0, x); i < x1; ++i) img_.at(i, j) = sobre(img_.at(i, j), c, 1);
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -1,4 +1,4 @@
-#include "vista/trazo/iconos.h"
+#include "vista/arte/iconos.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "engine/ficha.h"
-#include "vista/trazo/lienzo.h"
-#include "vista/trazo/piezas.h"
+#include "vista/arte/lienzo.h"
+#include "vista/arte/piezas.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 namespace {
 
 // Fills path and outlines it in black over a wider white halo, so a pointer
@@ -74,7 +74,7 @@ Imagen rechazar(double escala) {
     caraEn(l, 16, 10, 12, 3, 1, 3, 2);
     l.transformacion().trasladar(16, 16);
     constexpr double Radio = 12;
-    const Punto e{Radio * 0.7071, Radio * 0.7071};
+    const PuntoReal e{Radio * 0.7071, Radio * 0.7071};
     Trazado signo;
     signo.elipse({0, 0}, Radio, Radio);
     signo.moverA(-e).lineaA(e);
@@ -104,9 +104,9 @@ void dibujarIcono(Lienzo& l) {
         // The line the leaning top rests on: the next tile's left side,
         // moved apoyo into the tile.
         const Transformacion tn = giro(grados[i + 1]);
-        const Punto base = Punto{x[i + 1], 0} + tn.aplicar({-w + apoyo, 0});
-        const Punto arriba = tn.aplicar({0, -1});
-        const Punto tope = giro(grados[i]).aplicar({0, -h});
+        const PuntoReal base = PuntoReal{x[i + 1], 0} + tn.aplicar({-w + apoyo, 0});
+        const PuntoReal arriba = tn.aplicar({0, -1});
+        const PuntoReal tope = giro(grados[i]).aplicar({0, -h});
         const double s = (tope.y - base.y) / arriba.y;
         x[i] = base.x + s * arriba.x - tope.x;
     }
@@ -114,8 +114,8 @@ void dibujarIcono(Lienzo& l) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (std::size_t i = 0; i < n; ++i) {
         const Transformacion t = Transformacion{}.trasladar(x[i], 0).rotar(grados[i]);
-        for (const Punto esquina : {Punto{-w, -h}, Punto{0, -h}, Punto{0, 0}, Punto{-w, 0}}) {
-            const Punto q = t.aplicar(esquina);
+        for (const PuntoReal esquina : {PuntoReal{-w, -h}, PuntoReal{0, -h}, PuntoReal{0, 0}, PuntoReal{-w, 0}}) {
+            const PuntoReal q = t.aplicar(esquina);
             x0 = std::min(x0, q.x);
             y0 = std::min(y0, q.y);
             x1 = std::max(x1, q.x);
@@ -152,4 +152,4 @@ Imagen iconoRecortable(int tam) {
     return l.tomar();
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -1,4 +1,4 @@
-#include "vista/trazo/piezas.h"
+#include "vista/arte/piezas.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 
 #include "vista/arte/pinturas.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 namespace {
 
-// The pips' places are the board pictures' own table (vista/arte).
+// The pips' places are the board pictures' own table (pinturas.h).
 using arte::Pips;
 using arte::Rejilla;
 
@@ -27,15 +27,15 @@ void porPip(int valor, F f) {
 
 // A filled disc on the pixel grid (see caraEn); under rotation or shear
 // there is no grid to follow, so a smooth disc is drawn instead.
-void discoRecto(Lienzo& l, Punto centro, double diametro, Color color) {
+void discoRecto(Lienzo& l, PuntoReal centro, double diametro, Color color) {
     const Transformacion& t = l.transformacion();
     if (!t.recta()) {
         l.rellenar(Trazado().elipse(centro, diametro / 2, diametro / 2), color);
         return;
     }
     const double lado = std::max(1.0, std::round(diametro * t.a));
-    const Punto esquina = t.aplicar(centro) - Punto{lado / 2, lado / 2};
-    const Punto c{std::floor(esquina.x + 0.5) + lado / 2, std::floor(esquina.y + 0.5) + lado / 2};
+    const PuntoReal esquina = t.aplicar(centro) - PuntoReal{lado / 2, lado / 2};
+    const PuntoReal c{std::floor(esquina.x + 0.5) + lado / 2, std::floor(esquina.y + 0.5) + lado / 2};
     const double r = lado / 2;
     const int y0 = static_cast<int>(std::floor(c.y - r));
     const int y1 = static_cast<int>(std::ceil(c.y + r));
@@ -63,9 +63,9 @@ void bisel(Lienzo& l, int x, int y, int w, int h, int borde, Color luz, Color so
 
 void caraEn(Lienzo& l, int x, int y, int lado, int valor, int borde, double paso, double diametro) {
     bisel(l, x, y, lado, lado, borde, colores::GrisClaro, colores::Negro, colores::Gris);
-    const Punto medio{x + lado / 2.0, y + lado / 2.0};
+    const PuntoReal medio{x + lado / 2.0, y + lado / 2.0};
     porPip(valor, [&](int dx, int dy) {
-        discoRecto(l, medio + Punto{dx * paso, dy * paso}, diametro, colores::Blanco);
+        discoRecto(l, medio + PuntoReal{dx * paso, dy * paso}, diametro, colores::Blanco);
     });
 }
 
@@ -82,12 +82,12 @@ void fichaSuave(Lienzo& l, double w, double h, int a, int b, double trazo) {
     const int valores[2] = {a, b};
     Trazado pips;
     for (int mitad = 0; mitad < 2; ++mitad) {
-        const Punto medio{-w / 2, -h + h / 4 + mitad * h / 2};
+        const PuntoReal medio{-w / 2, -h + h / 4 + mitad * h / 2};
         porPip(valores[mitad], [&](int dx, int dy) {
-            pips.elipse(medio + Punto{dx * paso, dy * paso}, rp, rp);
+            pips.elipse(medio + PuntoReal{dx * paso, dy * paso}, rp, rp);
         });
     }
     l.rellenar(pips, colores::Blanco);
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

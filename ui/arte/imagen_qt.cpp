@@ -1,4 +1,4 @@
-#include "ui/arte/imagen.h"
+#include "ui/arte/imagen_qt.h"
 
 #include <QPainter>
 

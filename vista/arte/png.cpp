@@ -1,10 +1,10 @@
-#include "vista/trazo/png.h"
+#include "vista/arte/png.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::vector<std::uint8_t> png(const vista::Imagen& im) {
     return out;
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "vista/imagen.h"
-#include "vista/trazo/color.h"
-#include "vista/trazo/geometria.h"
-#include "vista/trazo/trazado.h"
+#include "vista/arte/imagen.h"
+#include "vista/arte/pintura.h"
+#include "vista/arte/trazado.h"
+#include "vista/geometria.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 enum class Regla { NoCero, ParImpar };
 enum class Extremo { Plano, Cuadrado, Redondo };
@@ -66,4 +66,4 @@ private:
     Transformacion t_;
 };
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "vista/trazo/geometria.h"
+#include "vista/geometria.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 // A run of points in device pixels; a closed one joins its last point to its
 // first.
 struct Poligono {
-    std::vector<Punto> puntos;
+    std::vector<PuntoReal> puntos;
     bool cerrado = false;
 };
 
@@ -19,18 +19,18 @@ struct Poligono {
 // each add one closed subpath.
 class Trazado {
 public:
-    Trazado& moverA(Punto p);
-    Trazado& lineaA(Punto p);
-    Trazado& cuadraticaA(Punto control, Punto fin);
-    Trazado& cubicaA(Punto c1, Punto c2, Punto fin);
+    Trazado& moverA(PuntoReal p);
+    Trazado& lineaA(PuntoReal p);
+    Trazado& cuadraticaA(PuntoReal control, PuntoReal fin);
+    Trazado& cubicaA(PuntoReal c1, PuntoReal c2, PuntoReal fin);
     Trazado& cerrar();
 
     Trazado& rectangulo(double x, double y, double w, double h);
     // The ellipse inscribed in the box of centre c and radii rx, ry.
-    Trazado& elipse(Punto c, double rx, double ry);
+    Trazado& elipse(PuntoReal c, double rx, double ry);
     // Corners are quarter ellipses of radii rx, ry (at most half the side).
     Trazado& rectRedondeado(double x, double y, double w, double h, double rx, double ry);
-    Trazado& poligono(const std::vector<Punto>& puntos);
+    Trazado& poligono(const std::vector<PuntoReal>& puntos);
     // Every subpath of otro, mapped through t.
     Trazado& agregar(const Trazado& otro, const Transformacion& t = {});
 
@@ -48,9 +48,9 @@ private:
     enum class Orden { Mover, Linea, Cuadratica, Cubica, Cerrar };
     struct Paso {
         Orden orden;
-        Punto p[3];
+        PuntoReal p[3];
     };
     std::vector<Paso> ordenes_;
 };
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -2,10 +2,10 @@
 // the pixel grid, and the smooth tile that tilts and scales.
 #pragma once
 
-#include "vista/trazo/color.h"
-#include "vista/trazo/lienzo.h"
+#include "vista/arte/lienzo.h"
+#include "vista/arte/pintura.h"
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 // A bevelled box on the pixel grid: borde pixels of luz on top and left, of
 // sombra on bottom and right, fondo inside. Each run of luz stops one pixel
@@ -26,4 +26,4 @@ void caraEn(Lienzo& l, int x, int y, int lado, int valor, int borde, double paso
 // upper half, b on the lower, a black outline of width trazo.
 void fichaSuave(Lienzo& l, double w, double h, int a, int b, double trazo);
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -1,8 +1,8 @@
-#include "vista/trazo/palabra.h"
+#include "vista/arte/palabra.h"
 
 #include <cstdint>
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
 // Its own namespace: the one-letter names stay out of the others' way in a
 // unity build.
@@ -95,7 +95,7 @@ Trazado palabraLogo() {
     using namespace palabra_logo;
     Trazado t;
     bool abierto = false;
-    const auto punto = [](const Elemento& e) { return Punto{e.x / Unidad, e.y / Unidad}; };
+    const auto punto = [](const Elemento& e) { return PuntoReal{e.x / Unidad, e.y / Unidad}; };
     constexpr std::size_t n = std::size(Quindor);
     for (std::size_t i = 0; i < n; ++i) {
         const Elemento& e = Quindor[i];
@@ -117,4 +117,4 @@ Trazado palabraLogo() {
     return t;
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -1,19 +1,12 @@
-#include "vista/trazo/color.h"
+#include "vista/arte/pintura.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 
-std::uint32_t premultiplicado(Color c) {
-    auto canal = [&](std::uint8_t v) {
-        return static_cast<std::uint32_t>(std::lround(v * c.a / 255.0));
-    };
-    return (std::uint32_t{c.a} << 24) | (canal(c.r) << 16) | (canal(c.g) << 8) | canal(c.b);
-}
-
-Pintura Pintura::lineal(Punto desde, Punto hasta, std::vector<Parada> paradas) {
+Pintura Pintura::lineal(PuntoReal desde, PuntoReal hasta, std::vector<Parada> paradas) {
     Pintura p;
     p.tipo_ = Tipo::Lineal;
     p.a_ = desde;
@@ -22,7 +15,7 @@ Pintura Pintura::lineal(Punto desde, Punto hasta, std::vector<Parada> paradas) {
     return p;
 }
 
-Pintura Pintura::radial(Punto centro, double radio, std::vector<Parada> paradas) {
+Pintura Pintura::radial(PuntoReal centro, double radio, std::vector<Parada> paradas) {
     Pintura p;
     p.tipo_ = Tipo::Radial;
     p.a_ = centro;
@@ -31,13 +24,13 @@ Pintura Pintura::radial(Punto centro, double radio, std::vector<Parada> paradas)
     return p;
 }
 
-Color Pintura::en(Punto p) const {
+Color Pintura::en(PuntoReal p) const {
     if (tipo_ == Tipo::Solida || paradas_.size() == 1) return paradas_.front().color;
     double t = 0;
     if (tipo_ == Tipo::Lineal) {
-        const Punto d = b_ - a_;
+        const PuntoReal d = b_ - a_;
         const double l2 = d.x * d.x + d.y * d.y;
-        const Punto q = p - a_;
+        const PuntoReal q = p - a_;
         t = l2 > 0 ? (q.x * d.x + q.y * d.y) / l2 : 0;
     } else {
         t = std::hypot(p.x - a_.x, p.y - a_.y) / radio_;
@@ -56,4 +49,4 @@ Color Pintura::en(Punto p) const {
             mezcla(u.color.b, v.color.b), mezcla(u.color.a, v.color.a)};
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -1,17 +1,16 @@
-#include "vista/trazo/trazado.h"
+#include "vista/arte/trazado.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-namespace quindor::vista::trazo {
+namespace quindor::vista::arte {
 namespace {
 
 // How far a cubic's control points sit along the tangent for a quarter
 // circle of radius 1.
 constexpr double Kappa = 0.5522847498307936;
 
-double largo(Punto p) { return std::hypot(p.x, p.y); }
+double largo(PuntoReal p) { return std::hypot(p.x, p.y); }
 
 // Segments enough that the chords stay within tol of a curve whose second
 // derivative is at most d2: the chord error of n segments is d2 / (8 n^2).
@@ -22,33 +21,19 @@ int segmentos(double d2, double tol) {
 
 }  // namespace
 
-Transformacion& Transformacion::rotar(double grados) {
-    const double r = grados * std::numbers::pi / 180;
-    const double cs = std::cos(r);
-    const double sn = std::sin(r);
-    return *this = tras({cs, sn, -sn, cs, 0, 0});
-}
-
-Transformacion Transformacion::inversa() const {
-    const double det = determinante();
-    const Transformacion m{d / det, -b / det, -c / det, a / det, 0, 0};
-    const Punto o = m.aplicar({e, f});
-    return {m.a, m.b, m.c, m.d, -o.x, -o.y};
-}
-
-Trazado& Trazado::moverA(Punto p) {
+Trazado& Trazado::moverA(PuntoReal p) {
     ordenes_.push_back({Orden::Mover, {p, {}, {}}});
     return *this;
 }
-Trazado& Trazado::lineaA(Punto p) {
+Trazado& Trazado::lineaA(PuntoReal p) {
     ordenes_.push_back({Orden::Linea, {p, {}, {}}});
     return *this;
 }
-Trazado& Trazado::cuadraticaA(Punto control, Punto fin) {
+Trazado& Trazado::cuadraticaA(PuntoReal control, PuntoReal fin) {
     ordenes_.push_back({Orden::Cuadratica, {control, fin, {}}});
     return *this;
 }
-Trazado& Trazado::cubicaA(Punto c1, Punto c2, Punto fin) {
+Trazado& Trazado::cubicaA(PuntoReal c1, PuntoReal c2, PuntoReal fin) {
     ordenes_.push_back({Orden::Cubica, {c1, c2, fin}});
     return *this;
 }
@@ -61,7 +46,7 @@ Trazado& Trazado::rectangulo(double x, double y, double w, double h) {
     return poligono({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
-Trazado& Trazado::elipse(Punto c, double rx, double ry) {
+Trazado& Trazado::elipse(PuntoReal c, double rx, double ry) {
     const double kx = rx * Kappa;
     const double ky = ry * Kappa;
     moverA({c.x + rx, c.y});
@@ -91,7 +76,7 @@ Trazado& Trazado::rectRedondeado(double x, double y, double w, double h, double 
     return cerrar();
 }
 
-Trazado& Trazado::poligono(const std::vector<Punto>& puntos) {
+Trazado& Trazado::poligono(const std::vector<PuntoReal>& puntos) {
     if (puntos.empty()) return *this;
     moverA(puntos.front());
     for (std::size_t i = 1; i < puntos.size(); ++i) lineaA(puntos[i]);
@@ -100,7 +85,7 @@ Trazado& Trazado::poligono(const std::vector<Punto>& puntos) {
 
 Trazado& Trazado::agregar(const Trazado& otro, const Transformacion& t) {
     for (Paso p : otro.ordenes_) {
-        for (Punto& q : p.p) q = t.aplicar(q);
+        for (PuntoReal& q : p.p) q = t.aplicar(q);
         ordenes_.push_back(p);
     }
     return *this;
@@ -109,8 +94,8 @@ Trazado& Trazado::agregar(const Trazado& otro, const Transformacion& t) {
 std::vector<Poligono> Trazado::aplanar(const Transformacion& t, double tol) const {
     std::vector<Poligono> salida;
     Poligono actual;
-    Punto inicio{};
-    Punto ultimo{};
+    PuntoReal inicio{};
+    PuntoReal ultimo{};
     auto terminar = [&](bool cerrado) {
         if (actual.puntos.size() >= 2) {
             actual.cerrado = cerrado;
@@ -118,7 +103,7 @@ std::vector<Poligono> Trazado::aplanar(const Transformacion& t, double tol) cons
         }
         actual = {};
     };
-    auto agregarPunto = [&](Punto p) {
+    auto agregarPunto = [&](PuntoReal p) {
         if (actual.puntos.empty()) actual.puntos.push_back(ultimo);
         actual.puntos.push_back(p);
         ultimo = p;
@@ -133,9 +118,9 @@ std::vector<Poligono> Trazado::aplanar(const Transformacion& t, double tol) cons
             agregarPunto(t.aplicar(paso.p[0]));
             break;
         case Orden::Cuadratica: {
-            const Punto p0 = ultimo;
-            const Punto p1 = t.aplicar(paso.p[0]);
-            const Punto p2 = t.aplicar(paso.p[1]);
+            const PuntoReal p0 = ultimo;
+            const PuntoReal p1 = t.aplicar(paso.p[0]);
+            const PuntoReal p2 = t.aplicar(paso.p[1]);
             const int n = segmentos(2 * largo(p0 - p1 * 2 + p2), tol);
             for (int i = 1; i <= n; ++i) {
                 const double u = static_cast<double>(i) / n;
@@ -145,10 +130,10 @@ std::vector<Poligono> Trazado::aplanar(const Transformacion& t, double tol) cons
             break;
         }
         case Orden::Cubica: {
-            const Punto p0 = ultimo;
-            const Punto p1 = t.aplicar(paso.p[0]);
-            const Punto p2 = t.aplicar(paso.p[1]);
-            const Punto p3 = t.aplicar(paso.p[2]);
+            const PuntoReal p0 = ultimo;
+            const PuntoReal p1 = t.aplicar(paso.p[0]);
+            const PuntoReal p2 = t.aplicar(paso.p[1]);
+            const PuntoReal p3 = t.aplicar(paso.p[2]);
             const double d2 = 6 * std::max(largo(p0 - p1 * 2 + p2), largo(p1 - p2 * 2 + p3));
             const int n = segmentos(d2, tol);
             for (int i = 1; i <= n; ++i) {
@@ -176,7 +161,7 @@ Trazado::Limites Trazado::limites() const {
     Limites c;
     bool primero = true;
     for (const Poligono& p : aplanar({}, 0.01))
-        for (const Punto q : p.puntos) {
+        for (const PuntoReal q : p.puntos) {
             if (primero) {
                 c = {q.x, q.y, q.x, q.y};
                 primero = false;
@@ -189,4 +174,4 @@ Trazado::Limites Trazado::limites() const {
     return c;
 }
 
-}  // namespace quindor::vista::trazo
+}  // namespace quindor::vista::arte

@@ -17,20 +17,19 @@
 #include <vector>
 
 #include "engine/ficha.h"
-#include "vista/imagen.h"
-#include "vista/trazo/adornos.h"
-#include "vista/trazo/ico.h"
-#include "vista/trazo/iconos.h"
-#include "vista/trazo/lienzo.h"
-#include "vista/trazo/palabra.h"
-#include "vista/trazo/png.h"
-#include "vista/trazo/trazado.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/ico.h"
+#include "vista/arte/iconos.h"
+#include "vista/arte/imagen.h"
+#include "vista/arte/lienzo.h"
+#include "vista/arte/palabra.h"
+#include "vista/arte/png.h"
+#include "vista/arte/trazado.h"
 
 namespace {
 
 using namespace quindor::vista;
-using namespace quindor::vista::trazo;
-namespace colores = quindor::vista::trazo::colores;
+using namespace quindor::vista::arte;
 
 std::uint32_t alfa(std::uint32_t px) { return px >> 24; }
 Color colorDe(std::uint32_t px) {
@@ -219,10 +218,10 @@ TEST(Pintura, GradientesEnSusParadas) {
 TEST(Transformacion, ComoUnPintor) {
     Transformacion t;
     t.trasladar(10, 0).rotar(90).escalar(2, 2);
-    const Punto p = t.aplicar({1, 0});
+    const PuntoReal p = t.aplicar({1, 0});
     EXPECT_NEAR(p.x, 10, 1e-12);  // scaled to (2, 0), turned clockwise to (0, 2)
     EXPECT_NEAR(p.y, 2, 1e-12);
-    const Punto q = t.inversa().aplicar(p);
+    const PuntoReal q = t.inversa().aplicar(p);
     EXPECT_NEAR(q.x, 1, 1e-12);
     EXPECT_NEAR(q.y, 0, 1e-12);
 }
@@ -391,7 +390,7 @@ TEST(Figuras, PuntasEnPixeles) {
 // middle; outside the safe circle nothing but the cloth, whatever a mask
 // keeps of it. At an even and an odd size.
 TEST(Figuras, ElIconoRecortableCabeEnElCirculoSeguro) {
-    const std::uint32_t tapete = premultiplicado(colores::Tapete);
+    const std::uint32_t tapete = colores::Tapete.pixel();
     for (const int tam : {512, 191}) {
         const Imagen im = iconoRecortable(tam);
         ASSERT_EQ(im.ancho, tam);

@@ -160,6 +160,34 @@ TEST(Trazo, LasPiezasSolapadasNoOscurecenLasJuntas) {
     EXPECT_EQ(alfa(l.imagen().at(9, 5)), 100u);
 }
 
+// ---------------------------------------------------------------------------
+// Colour
+
+TEST(Color, PixelPremultiplicadoRedondeado) {
+    struct Caso {
+        Color color;
+        std::uint32_t esperado;
+    };
+    const std::vector<Caso> casos{
+        {{0, 192, 0}, 0xFF00C000u},           // opaque unless given
+        {{255, 255, 255, 0}, 0x00000000u},    // nothing left of a transparent colour
+        {{255, 128, 1, 128}, 0x80804001u},    // 64.25 down, 0.502 up
+        {{200, 100, 50, 51}, 0x3328140Au},    // a fifth of each
+    };
+    for (const Caso& c : casos) EXPECT_EQ(c.color.pixel(), c.esperado) << std::hex << c.color.pixel();
+    // Every channel at every opacity is the nearest whole number to v * a / 255.
+    for (int a = 0; a < 256; ++a)
+        for (int v = 0; v < 256; ++v) {
+            const auto b = static_cast<std::uint8_t>(v);
+            const std::uint32_t px = Color{b, b, b, static_cast<std::uint8_t>(a)}.pixel();
+            const auto canal = static_cast<long>(px & 0xFF);
+            ASSERT_LE(std::abs(canal * 255 - v * a), 127) << v << " at " << a;
+            ASSERT_EQ(px >> 24, static_cast<std::uint32_t>(a));
+            ASSERT_EQ((px >> 8) & 0xFF, px & 0xFF);
+            ASSERT_EQ((px >> 16) & 0xFF, px & 0xFF);
+        }
+}
+
 TEST(Composicion, FuenteSobreDestino) {
     struct Caso {
         const char* nombre;

@@ -21,12 +21,13 @@ enum Tipo : std::uint8_t {
     C,  // a cubic's first control point; the next two are D
     D,  // a cubic's second control point, then its end
 };
-struct Elemento {
+// One point of the outline: where a line or a curve ends, or a control point.
+struct Vertice {
     Tipo tipo;
     std::int32_t x, y;
 };
 
-constexpr Elemento Quindor[] = {
+constexpr Vertice Quindor[] = {
     {M, 2400, -16128}, {C, 2400, -27072}, {D, 7976, -32544}, {D, 19128, -32544}, {C, 24632, -32544},
     {D, 28792, -31156}, {D, 31608, -28380}, {C, 34424, -25604}, {D, 35832, -21520}, {D, 35832, -16128},
     {C, 35832, -8176}, {D, 32840, -3056}, {D, 26856, -768}, {L, 28056, 696}, {C, 30408, 3640}, {D, 32424, 5112},
@@ -95,10 +96,10 @@ Trazado palabraLogo() {
     using namespace palabra_logo;
     Trazado t;
     bool abierto = false;
-    const auto punto = [](const Elemento& e) { return PuntoReal{e.x / Unidad, e.y / Unidad}; };
+    const auto punto = [](const Vertice& e) { return PuntoReal{e.x / Unidad, e.y / Unidad}; };
     constexpr std::size_t n = std::size(Quindor);
     for (std::size_t i = 0; i < n; ++i) {
-        const Elemento& e = Quindor[i];
+        const Vertice& e = Quindor[i];
         switch (e.tipo) {
         case M:
             if (abierto) t.cerrar();

@@ -131,7 +131,7 @@ QWidget* crear(const vv::Control& c, QWidget* padre) {
         g->setFont(fuentes::de(c.letra));
         return g;
     }
-    case vv::Clase::Marco: {
+    case vv::Clase::Recuadro: {
         auto* f = new QFrame(padre);
         f->setFrameStyle(QFrame::Box | QFrame::Sunken);  // an etched border, no caption
         return f;

@@ -27,7 +27,7 @@ const char* clase(v::Clase c) {
     case v::Clase::Boton: return "boton";
     case v::Clase::Opcion: return "opcion";
     case v::Clase::Grupo: return "grupo";
-    case v::Clase::Marco: return "marco";
+    case v::Clase::Recuadro: return "recuadro";
     case v::Clase::Raya: return "raya";
     case v::Clase::Dibujo: return "dibujo";
     }

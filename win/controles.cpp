@@ -27,7 +27,7 @@ Nativo nativo(const Control& c) {
     // groups are the board layer's rule (vista::ventanas::seleccionar).
     case Clase::Opcion: return {L"BUTTON", BS_RADIOBUTTON};
     case Clase::Grupo: return {L"BUTTON", BS_GROUPBOX};
-    case Clase::Marco: return {L"STATIC", SS_ETCHEDFRAME};
+    case Clase::Recuadro: return {L"STATIC", SS_ETCHEDFRAME};
     case Clase::Raya: return {L"STATIC", SS_BLACKRECT};
     case Clase::Dibujo: break;
     }

@@ -36,7 +36,7 @@ enum class Clase : std::uint8_t {
     Boton,     // a push button
     Opcion,    // an option (radio) button; exclusive within its group
     Grupo,     // a group box with a caption, holding options
-    Marco,     // an etched frame with no caption, holding labels
+    Recuadro,  // an etched frame with no caption, holding labels
     Raya,      // a solid black bar standing for a drawn line
     Dibujo,    // one of the layer's pictures (see Dibujo)
 };

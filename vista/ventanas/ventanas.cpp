@@ -96,7 +96,7 @@ Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo,
 
 Ventana hoja(const HojaPuntaje& h, bool ingles) {
     Ventana v{"Form3", std::string(textos::Puntaje.en_idioma(ingles)), {208, 102, 145, 281}, false, true, true, true, {}};
-    v.controles.push_back(control(Clase::Marco, "Marco", {8, 8, 129, 225}));
+    v.controles.push_back(control(Clase::Recuadro, "Marco", {8, 8, 129, 225}));
     constexpr int m = 0;  // everything else on the sheet sits in the frame
     auto enMarco = [](Control c) {
         c.dentro = m;

@@ -581,9 +581,9 @@
           el.append(borde, l);
           break;
         }
-        case "marco":
+        case "recuadro":
           el = document.createElement("div");
-          el.className = "control marco-grabado";
+          el.className = "control recuadro";
           break;
         case "raya":
           el = document.createElement("div");
@@ -605,7 +605,7 @@
       // Inside a group or frame, places are from its outer corner; a frame's
       // 2 px border is not part of the box its children are placed in.
       const padre = c.dentro >= 0 ? elementos[c.dentro] : area;
-      colocar(el, c.lugar, c.dentro >= 0 && desc.controles[c.dentro].clase === "marco" ? 2 : 0);
+      colocar(el, c.lugar, c.dentro >= 0 && desc.controles[c.dentro].clase === "recuadro" ? 2 : 0);
       padre.appendChild(el);
       elementos.push(el);
     });

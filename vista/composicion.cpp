@@ -61,7 +61,7 @@ void copiar(Imagen& destino, const Imagen& pic, int x, int y) {
 int aDispositivo(int logico, double escala) { return static_cast<int>(std::floor(logico * escala + 0.5)); }
 
 Imagen componerTablero(const Estado& e, const std::vector<Marco>& marcos, double escala) {
-    const arte::Plano plano{escala, 0, 0};
+    const Transformacion plano{escala, 0, 0, escala, 0, 0};
     Imagen im(arte::enDispositivo(AnchoTablero, escala), arte::enDispositivo(AltoTablero, escala),
               colores::Tapete.pixel());
     const Existencias stock(escala);
@@ -78,11 +78,12 @@ Imagen componerTablero(const Estado& e, const std::vector<Marco>& marcos, double
         if (el) pinta(el->Left, el->Top, el->Picture, el->Visible);
 
     // The panels: a one-pixel outline on the cloth; the boneyard's tiles.
+    const auto borde = [&](Rect r) { arte::rellenar(im, plano, r, colores::TapeteBorde, arte::Bordes::Cercanos); };
     for (const Rect& r : {LugarPozo, LugarTotales}) {
-        arte::rellenar(im, plano, {r.x, r.y, r.ancho, 1}, colores::TapeteBorde);
-        arte::rellenar(im, plano, {r.x, r.y + r.alto - 1, r.ancho, 1}, colores::TapeteBorde);
-        arte::rellenar(im, plano, {r.x, r.y, 1, r.alto}, colores::TapeteBorde);
-        arte::rellenar(im, plano, {r.x + r.ancho - 1, r.y, 1, r.alto}, colores::TapeteBorde);
+        borde({r.x, r.y, r.ancho, 1});
+        borde({r.x, r.y + r.alto - 1, r.ancho, 1});
+        borde({r.x, r.y, 1, r.alto});
+        borde({r.x + r.ancho - 1, r.y, 1, r.alto});
     }
     for (int i = 0; i < static_cast<int>(e.Quedan.size()); ++i)
         if (e.Quedan[static_cast<std::size_t>(i)]) {

@@ -231,7 +231,7 @@ TEST(Pinturas, FaceKeepsItsPixelsWhenDrawnAtAnOffset) {
     for (double s : {1.0, 1.5, 2.0}) {
         const Imagen solo = arte::cara(5, s);
         Imagen grande(static_cast<int>(40 * s), static_cast<int>(40 * s));
-        arte::caraEn(grande, arte::Plano{s}, arte::RectPixeles{20, 20, 20, 20}, 5, 2, 5, 4);
+        arte::caraEn(grande, {s, 0, 0, s, 0, 0}, arte::RectPixeles{20, 20, 20, 20}, 5, 2, 5, 4, arte::Bordes::Cercanos);
         const int d = static_cast<int>(20 * s);
         for (int y = 0; y < solo.alto; ++y)
             for (int x = 0; x < solo.ancho; ++x)

@@ -8,6 +8,7 @@
 
 #include "engine/ficha.h"
 #include "vista/arte/lienzo.h"
+#include "vista/arte/nitido.h"
 #include "vista/arte/piezas.h"
 
 namespace quindor::vista::arte {
@@ -33,8 +34,8 @@ Imagen ficPic(int a, int b, double escala) {
     // 15x30 upright, centred; each half a 15 px face with 1 px bevel, whose
     // dark and light edges meet in the middle as the dividing line. An odd
     // side puts the middle pip on a pixel, so 3 px pips sit evenly.
-    caraEn(l, 8, 1, 15, a, 1, 4, 3);
-    caraEn(l, 8, 16, 15, b, 1, 4, 3);
+    caraEn(l.imagen(), l.transformacion(), {8, 1, 15, 15}, a, 1, 4, 3, Bordes::Centros);
+    caraEn(l.imagen(), l.transformacion(), {8, 16, 15, 15}, b, 1, 4, 3, Bordes::Centros);
     return l.tomar();
 }
 
@@ -70,8 +71,8 @@ Imagen aceptar(double escala) {
 Imagen rechazar(double escala) {
     Lienzo l(TamPuntero, TamPuntero, escala);
     // A small tile lying across the sign, on the pixel grid like the board's.
-    caraEn(l, 4, 10, 12, 6, 1, 3, 2);
-    caraEn(l, 16, 10, 12, 3, 1, 3, 2);
+    caraEn(l.imagen(), l.transformacion(), {4, 10, 12, 12}, 6, 1, 3, 2, Bordes::Centros);
+    caraEn(l.imagen(), l.transformacion(), {16, 10, 12, 12}, 3, 1, 3, 2, Bordes::Centros);
     l.transformacion().trasladar(16, 16);
     constexpr double Radio = 12;
     const PuntoReal e{Radio * 0.7071, Radio * 0.7071};

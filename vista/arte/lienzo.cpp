@@ -48,7 +48,7 @@ void agregarOrientado(std::vector<Poligono>& salida, std::vector<PuntoReal> p) {
     salida.push_back({std::move(p), true});
 }
 
-std::vector<PuntoReal> disco(PuntoReal c, double r) {
+std::vector<PuntoReal> circulo(PuntoReal c, double r) {
     constexpr double Tol = 0.01;
     int n = 8;
     if (r > Tol) n = static_cast<int>(std::ceil(std::numbers::pi / std::acos(1 - Tol / r)));
@@ -68,21 +68,6 @@ PuntoReal unitario(PuntoReal d) {
 }
 
 PuntoReal perpendicular(PuntoReal d) { return {-d.y, d.x}; }
-
-std::uint8_t canal(std::uint32_t px, int corrimiento) {
-    return static_cast<std::uint8_t>((px >> corrimiento) & 0xFF);
-}
-
-// Source-over of colour c at coverage cob onto the premultiplied pixel px.
-std::uint32_t sobre(std::uint32_t px, Color c, float cob) {
-    const double sa = c.a / 255.0 * std::clamp(cob, 0.0f, 1.0f);
-    const double resto = 1 - sa;
-    auto mezcla = [&](double fuente, std::uint8_t destino) {
-        return static_cast<std::uint32_t>(std::lround(fuente * sa + destino * resto));
-    };
-    return (mezcla(255, canal(px, 24)) << 24) | (mezcla(c.r, canal(px, 16)) << 16) |
-           (mezcla(c.g, canal(px, 8)) << 8) | mezcla(c.b, canal(px, 0));
-}
 
 }  // namespace
 
@@ -164,13 +149,13 @@ std::vector<Poligono> contorno(const std::vector<Poligono>& poligonos, double mi
             agregarOrientado(salida, {a + nn, b + nn, b - nn, a - nn});
         }
         if (!cerrado && pluma.extremo == Extremo::Redondo) {
-            agregarOrientado(salida, disco(p.front(), mitad));
-            agregarOrientado(salida, disco(p.back(), mitad));
+            agregarOrientado(salida, circulo(p.front(), mitad));
+            agregarOrientado(salida, circulo(p.back(), mitad));
         }
         for (std::size_t i = cerrado ? 0 : 1; i < (cerrado ? n : n - 1); ++i) {
             const PuntoReal v = p[i];
             if (pluma.junta == Union::Redonda) {
-                agregarOrientado(salida, disco(v, mitad));
+                agregarOrientado(salida, circulo(v, mitad));
                 continue;
             }
             const PuntoReal d0 = unitario(v - p[(i + n - 1) % n]);
@@ -221,21 +206,9 @@ void Lienzo::componer(const std::vector<float>& cob, const Pintura& p) {
 }
 
 void Lienzo::rellenarRecto(double x, double y, double w, double h, Color c) {
-    const PuntoReal a = t_.aplicar({x, y});
-    const PuntoReal b = t_.aplicar({x + w, y + h});
-    // A pixel is in when its centre is; a centre on the left or top edge
-    // counts, one on the right or bottom edge does not.
-    auto borde = [](double v) { return static_cast<int>(std::ceil(v - 0.5 - 1e-9)); };
-    const int x0 = borde(a.x);
-    const int y0 = borde(a.y);
-    rellenarPixeles(x0, y0, borde(b.x) - x0, borde(b.y) - y0, c);
+    arte::rellenar(img_, t_, x, y, w, h, c, Bordes::Centros);
 }
 
-void Lienzo::rellenarPixeles(int x, int y, int w, int h, Color c) {
-    const int x1 = std::min(img_.ancho, x + w);
-    const int y1 = std::min(img_.alto, y + h);
-    for (int j = std::max(0, y); j < y1; ++j)
-        for (int i = std::max(0, x); i < x1; ++i) img_.at(i, j) = sobre(img_.at(i, j), c, 1);
-}
+void Lienzo::rellenarPixeles(int x, int y, int w, int h, Color c) { llenar(img_, x, y, x + w, y + h, c); }
 
 }  // namespace quindor::vista::arte

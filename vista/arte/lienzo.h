@@ -1,6 +1,6 @@
 // A small antialiased rasterizer into vista::Imagen: paths filled with exact
 // coverage across each pixel row and 16 sub-rows down it, strokes turned into
-// polygons, source-over compositing. Pictures draw in logical units through
+// polygons, source-over compositing (nitido.h). Pictures draw in logical units through
 // the canvas's transform, so one drawing serves every scale.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vista/arte/imagen.h"
+#include "vista/arte/nitido.h"
 #include "vista/arte/pintura.h"
 #include "vista/arte/trazado.h"
 #include "vista/geometria.h"
@@ -47,14 +48,15 @@ public:
 
     Transformacion& transformacion() { return t_; }
     const Imagen& imagen() const { return img_; }
+    // For the sharp shapes of nitido.h, drawn through transformacion().
+    Imagen& imagen() { return img_; }
     Imagen tomar() { return std::move(img_); }
 
     void rellenar(const Trazado& t, const Pintura& p, Regla regla = Regla::NoCero);
     void trazar(const Trazado& t, const Pluma& pluma, const Pintura& p);
 
     // Without antialiasing, on the pixel grid: fills the device pixels whose
-    // centres lie in the logical rectangle (half-open on the right and
-    // bottom), so rectangles that tile in logical units tile in pixels.
+    // centres lie in the logical rectangle (Bordes::Centros).
     // Precondition: transformacion().recta().
     void rellenarRecto(double x, double y, double w, double h, Color c);
     // Device pixels x, y, w, h, whatever the transform.

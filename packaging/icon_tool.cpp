@@ -23,6 +23,7 @@
 
 namespace {
 
+namespace vista_arte = quindor::vista::arte;
 
 QTextStream& err() {
     static QTextStream s(stderr);
@@ -44,7 +45,7 @@ bool escribir(const QString& ruta, const QByteArray& datos) {
 
 // The icon drawn at lado x lado pixels and encoded as PNG; empty on failure.
 QByteArray pngDe(int lado) {
-    const QImage img = quindor::arte::imagen(quindor::vista::arte::icono(lado / static_cast<double>(quindor::vista::arte::TamIcono)), 1);
+    const QImage img = quindor::arte::imagen(vista_arte::icono(lado / static_cast<double>(vista_arte::TamIcono)), 1);
     if (img.size() != QSize(lado, lado)) {
         err() << "drew " << img.width() << "x" << img.height() << " instead of " << lado << Qt::endl;
         return {};
@@ -77,7 +78,7 @@ bool svg(const QString& carpeta, const QString& id) {
             "<title>Quindor</title>\n"
             "<image width=\"%1\" height=\"%1\" xlink:href=\"data:image/png;base64,%2\"/>\n"
             "</svg>\n")
-            .arg(quindor::vista::arte::TamIcono)
+            .arg(vista_arte::TamIcono)
             .arg(QString::fromLatin1(datos.toBase64()));
     return escribir(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(carpeta, id), texto.toUtf8());
 }

@@ -32,7 +32,7 @@ vista::Imagen dibujar(v::Dibujo d, double escala) {
 
 }  // namespace
 
-int abrir(v::Ventana w) {
+v::Cierre abrir(v::Ventana w) {
     // The places suit the original fonts: a one-line label whose text comes
     // out wider grows as the layer says.
     for (v::Control& c : w.controles)
@@ -46,7 +46,7 @@ int abrir(v::Ventana w) {
     const double escala = puente::escala();
     for (const v::Control& c : w.controles)
         if (c.clase == v::Clase::Dibujo) puente::imagen(c.id, dibujar(c.dibujo, escala), escala);
-    return puente::ventana(json(w));
+    return puente::ventana(json(w), w.controles.size());
 }
 
 std::string PantallaWeb::titulo() const { return std::string(v::titulo(ingles())); }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/puertos.h"
+#include "vista/ventanas/cierre.h"
 #include "vista/ventanas/descripcion.h"
 
 namespace quindor {
@@ -47,6 +48,6 @@ private:
 
 // Shows a window of the layer's and returns what puente::ventana returns;
 // its pictures are drawn at the page's scale first.
-int abrir(vista::ventanas::Ventana v);
+vista::ventanas::Cierre abrir(vista::ventanas::Ventana v);
 
 }  // namespace quindor::web

@@ -27,8 +27,14 @@ EM_JS(void, js_imagen, (const char* nombre, const std::uint8_t* px, int w, int h
 });
 EM_JS(int, js_por_presentar, (), { return Module.pagina.porPresentar() ? 1 : 0; });
 EM_ASYNC_JS(void, js_presentar, (), { await Module.pagina.presentar(); });
-EM_ASYNC_JS(int, js_abrir_ventana, (const char* d), {
-    return await Module.pagina.abrirVentana(JSON.parse(UTF8ToString(d)));
+// The page answers with the push button that closed the window (-1: none)
+// and writes each control's state, then whether an option was clicked, into
+// estados: one byte each.
+EM_ASYNC_JS(int, js_abrir_ventana, (const char* d, unsigned char* estados), {
+    const r = await Module.pagina.abrirVentana(JSON.parse(UTF8ToString(d)));
+    r.marcados.forEach((m, i) => { HEAPU8[estados + i] = m ? 1 : 0; });
+    HEAPU8[estados + r.marcados.length] = r.tocada ? 1 : 0;
+    return r.boton;
 });
 EM_ASYNC_JS(int, js_abrir_caja, (const char* d), {
     return await Module.pagina.abrirCaja(JSON.parse(UTF8ToString(d)));
@@ -103,7 +109,14 @@ void presentar() {
     if (js_por_presentar()) js_presentar();
 }
 
-int ventana(const std::string& descripcion) { return js_abrir_ventana(descripcion.c_str()); }
+vista::ventanas::Cierre ventana(const std::string& descripcion, std::size_t controles) {
+    std::vector<unsigned char> estados(controles + 1, 0);
+    vista::ventanas::Cierre c;
+    c.boton = js_abrir_ventana(descripcion.c_str(), estados.data());
+    c.marcados.assign(estados.begin(), estados.end() - 1);
+    c.tocada = estados.back() != 0;
+    return c;
+}
 int caja(const std::string& descripcion) { return js_abrir_caja(descripcion.c_str()); }
 double escala() {
     const double e = js_escala();

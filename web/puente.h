@@ -4,6 +4,7 @@
 // the exports in web/exportes.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/textos.h"
 #include "vista/arte/imagen.h"
 #include "vista/cursor.h"
+#include "vista/ventanas/cierre.h"
 
 namespace quindor::web::puente {
 
@@ -38,11 +40,9 @@ void accesible(const std::string& items, const std::string& anuncio);
 void presentar();
 // A picture a window shows, by name, before the window opens.
 void imagen(std::string_view nombre, const vista::Imagen& im, double escala);
-// A modal window; returns once the player closed it: the index of the
-// control that closed it, or -1 for the close box or Escape. For the options
-// window, selected buttons in bits 0..4, bit 5 when the player clicked an
-// option, bit 6 when it closed accepted.
-int ventana(const std::string& descripcion);
+// A modal window of that many controls; returns once the player closed it,
+// with how it closed (the button, each control's state).
+vista::ventanas::Cierre ventana(const std::string& descripcion, std::size_t controles);
 // A message box; returns the index of the button pressed, -1 when closed.
 int caja(const std::string& descripcion);
 // Device pixels per CSS pixel.

@@ -5,6 +5,7 @@
 #include "vista/disposicion.h"
 #include "vista/opciones.h"
 #include "vista/cursor.h"
+#include "vista/ventanas/cierre.h"
 #include "vista/ventanas/principal.h"
 #include "vista/ventanas/ventanas.h"
 #include "web/json.h"
@@ -65,13 +66,8 @@ void SesionWeb::orden(v::Orden o) {
             antesDeVentana();
             vista::EleccionOpciones guardada;
             flujo.cargar([&](const vista::EleccionOpciones& e) { guardada = e; });
-            const int r = abrir(v::opciones(guardada, flujo.ingles()));
-            if (r < 0) return;
-            if (r & (1 << 5)) flujo.pulsada();
-            if (!(r & (1 << 6))) return;
-            v::BotonesOpciones b{};
-            for (int i = 0; i < v::NumOpciones; ++i) b[static_cast<std::size_t>(i)] = (r >> i) & 1;
-            flujo.aceptar(v::eleccionDe(b));
+            const v::Ventana ventana = v::opciones(guardada, flujo.ingles());
+            v::cerrarOpciones(flujo, ventana, abrir(ventana));
         });
         return;
     case v::Orden::Espanol:

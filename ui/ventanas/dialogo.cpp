@@ -54,6 +54,16 @@ QWidget* Dialogo::control(std::string_view id) const {
     return nullptr;
 }
 
+std::vector<bool> Dialogo::marcados() const {
+    std::vector<bool> r;
+    r.reserve(controles_.size());
+    for (QWidget* w : controles_) {
+        const auto* b = qobject_cast<const QAbstractButton*>(w);
+        r.push_back(b && b->isCheckable() && b->isChecked());
+    }
+    return r;
+}
+
 void Dialogo::actualizar(const vv::Ventana& v) {
     setWindowTitle(QString::fromStdString(v.titulo));
     construir::actualizar(controles_, v);

@@ -33,6 +33,13 @@ public:
         return qobject_cast<T*>(control(id));
     }
 
+    // Each control's state, index for index with the description's controls,
+    // as the layer reads a window's answer (vista/ventanas/cierre.h): an
+    // option button selected.
+    std::vector<bool> marcados() const;
+    // The widget of control i of the description.
+    QWidget* controlEn(std::size_t i) const { return i < controles_.size() ? controles_[i] : nullptr; }
+
 protected:
     // Takes caption, texts, visibility and accessible names from a fresh
     // description of this same window.

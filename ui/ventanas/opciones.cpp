@@ -2,10 +2,10 @@
 
 #include <QRadioButton>
 
-#include <string>
 #include <utility>
 
 #include "engine/puertos.h"
+#include "vista/ventanas/cierre.h"
 #include "vista/ventanas/ventanas.h"
 
 namespace quindor {
@@ -13,8 +13,6 @@ namespace quindor {
 namespace vv = vista::ventanas;
 
 namespace {
-
-std::string idOpcion(int i) { return "Option1(" + std::to_string(i) + ")"; }
 
 // The dialog as the store has it: the flow loads the stored choice, which
 // the description selects.
@@ -33,18 +31,17 @@ VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, 
     : VentanaOpciones(std::make_unique<vista::Opciones>(almacen, pantalla, std::move(alConfirmar)), nullptr, parent) {}
 
 VentanaOpciones::VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo, QWidget* parent)
-    : Dialogo(cargada(propio ? *propio : *flujo), parent), propio_(std::move(propio)), flujo_(propio_ ? *propio_ : *flujo) {
-    for (int i = 0; i < vv::NumOpciones; ++i)
-        if (auto* b = control<QRadioButton>(idOpcion(i)))
+    : VentanaOpciones(cargada(propio ? *propio : *flujo), std::move(propio), flujo, parent) {}
+
+VentanaOpciones::VentanaOpciones(vv::Ventana v, std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo,
+                                 QWidget* parent)
+    : Dialogo(v, parent), ventana_(std::move(v)), propio_(std::move(propio)), flujo_(propio_ ? *propio_ : *flujo) {
+    for (std::size_t i = 0; i < ventana_.controles.size(); ++i)
+        if (auto* b = qobject_cast<QRadioButton*>(controlEn(i)))
             connect(b, &QRadioButton::clicked, this, [this] { flujo_.pulsada(); });
 }
 
-vista::EleccionOpciones VentanaOpciones::eleccion() const {
-    vv::BotonesOpciones b{};
-    for (int i = 0; i < vv::NumOpciones; ++i)
-        if (auto* o = control<QRadioButton>(idOpcion(i))) b[static_cast<std::size_t>(i)] = o->isChecked();
-    return vv::eleccionDe(b);
-}
+vista::EleccionOpciones VentanaOpciones::eleccion() const { return vv::eleccionDe(ventana_, marcados()); }
 
 void VentanaOpciones::accion(vv::Accion a) {
     if (a != vv::Accion::Aceptar) {

@@ -12,6 +12,7 @@
 #include "engine/ajustes.h"
 #include "ui/ventanas/dialogo.h"
 #include "vista/opciones.h"
+#include "vista/ventanas/descripcion.h"
 
 namespace quindor {
 
@@ -37,9 +38,12 @@ protected:
 private:
     // On propio when given, else on *flujo.
     VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo, QWidget* parent);
+    VentanaOpciones(vista::ventanas::Ventana v, std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo,
+                    QWidget* parent);
     // The option buttons as the flow reads them.
     vista::EleccionOpciones eleccion() const;
 
+    vista::ventanas::Ventana ventana_;  // its description, to read its controls' states by
     std::unique_ptr<vista::Opciones> propio_;  // the flow, when the dialog made it
     vista::Opciones& flujo_;
 };

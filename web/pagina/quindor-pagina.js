@@ -510,20 +510,16 @@
   function abrirVentana(desc) {
     const d = document.createElement("dialog");
     if (desc.id) d.dataset.id = desc.id;
-    let pulsada = false;
+    let tocada = false;
     const elementos = [];
-    const resultado = (indice) => {
-      if (desc.id !== "Form4") return indice;
-      if (indice < 0) return -1;
-      let bits = 0;
-      // "Option1(3)" is bit 3: the index in brackets, not the 1 of the name.
-      desc.controles.forEach((c, i) => {
-        if (c.clase === "opcion" && elementos[i].querySelector("input").checked) bits |= 1 << Number(c.id.match(/\((\d+)\)/)[1]);
-      });
-      if (pulsada) bits |= 1 << 5;
-      if (desc.controles[indice].accion === "aceptar") bits |= 1 << 6;
-      return bits;
-    };
+    // How it closed, as every front-end reports it: the push button (-1:
+    // none), each control's state, and whether an option was clicked. The
+    // program reads what that means.
+    const resultado = (indice) => ({
+      boton: indice,
+      marcados: desc.controles.map((c, i) => c.clase === "opcion" && elementos[i].querySelector("input").checked),
+      tocada,
+    });
     const cerrar = (i) => d.terminar(resultado(i));
     const [titulo, idTitulo] = barraTitulo(desc.titulo, desc.herramienta, () => cerrar(-1));
     d.setAttribute("aria-labelledby", idTitulo);
@@ -557,7 +553,7 @@
           r.name = "grupo" + c.dentro;
           r.checked = c.marcado;
           // Clicking the option already selected counts as a change too.
-          r.addEventListener("click", () => { pulsada = true; });
+          r.addEventListener("click", () => { tocada = true; });
           const s = document.createElement("span");
           s.textContent = c.texto;
           el.append(r, s);

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "vista/ventanas/cierre.h"
+#include "vista/ventanas/ventanas.h"
+
 namespace quindor::win {
 
 namespace vv = vista::ventanas;
@@ -16,41 +19,37 @@ VentanaOpciones::VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista:
     // selection is set from the store once the buttons are made (creado).
     : Dialogo(vv::opciones({}, (propio ? *propio : *flujo).ingles())),
       propio_(std::move(propio)),
-      flujo_(propio_ ? *propio_ : *flujo) {
-    // The option buttons in the description's order are Option1(0)..(4).
-    int k = 0;
-    for (std::size_t i = 0; i < ventana().controles.size() && k < vv::NumOpciones; ++i)
-        if (ventana().controles[i].clase == vv::Clase::Opcion) opcion_[static_cast<std::size_t>(k++)] = static_cast<int>(i);
-}
+      flujo_(propio_ ? *propio_ : *flujo) {}
 
 void VentanaOpciones::creado() {
-    flujo_.cargar([this](const vista::EleccionOpciones& e) { poner(vv::botonesDe(e)); });
+    flujo_.cargar([this](const vista::EleccionOpciones& e) { poner(vv::marcadosDe(vv::opciones(e, flujo_.ingles()))); });
 }
 
-vv::BotonesOpciones VentanaOpciones::botones() const {
-    vv::BotonesOpciones b{};
-    for (std::size_t k = 0; k < b.size(); ++k)
-        b[k] = SendMessageW(control(opcion_[k]), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    return b;
+std::vector<bool> VentanaOpciones::marcados() const {
+    std::vector<bool> r;
+    for (std::size_t i = 0; i < ventana().controles.size(); ++i)
+        r.push_back(ventana().controles[i].clase == vv::Clase::Opcion &&
+                    SendMessageW(control(static_cast<int>(i)), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    return r;
 }
 
-void VentanaOpciones::poner(const vv::BotonesOpciones& b) {
-    for (std::size_t k = 0; k < b.size(); ++k)
-        SendMessageW(control(opcion_[k]), BM_SETCHECK, b[k] ? BST_CHECKED : BST_UNCHECKED, 0);
+void VentanaOpciones::poner(const std::vector<bool>& marcados) {
+    for (std::size_t i = 0; i < ventana().controles.size() && i < marcados.size(); ++i)
+        if (ventana().controles[i].clase == vv::Clase::Opcion)
+            SendMessageW(control(static_cast<int>(i)), BM_SETCHECK, marcados[i] ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void VentanaOpciones::pulsado(int indice) {
-    for (int k = 0; k < vv::NumOpciones; ++k)
-        if (opcion_[static_cast<std::size_t>(k)] == indice) {
-            vv::BotonesOpciones b = botones();
-            vv::seleccionar(b, k);
-            poner(b);
-            // Clicking the button that is already selected counts too.
-            flujo_.pulsada();
-            return;
-        }
-    switch (ventana().controles[static_cast<std::size_t>(indice)].accion) {
-    case vv::Accion::Aceptar: terminar(flujo_.aceptar(vv::eleccionDe(botones())) ? IDOK : IDCANCEL); break;
+    if (ventana().controles[static_cast<std::size_t>(indice)].clase == vv::Clase::Opcion) {
+        std::vector<bool> m = marcados();
+        vv::marcar(ventana(), m, indice);
+        poner(m);
+        // Clicking the button that is already selected counts too.
+        flujo_.pulsada();
+        return;
+    }
+    switch (vv::accionDe(ventana(), indice)) {
+    case vv::Accion::Aceptar: terminar(flujo_.aceptar(vv::eleccionDe(ventana(), marcados())) ? IDOK : IDCANCEL); break;
     case vv::Accion::Cancelar: terminar(IDCANCEL); break;
     default: break;
     }

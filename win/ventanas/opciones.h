@@ -1,8 +1,8 @@
 // The options dialog: scoring type and the computer's level of play.
 //
-// The window is its description (vista::ventanas::opciones); the option
-// buttons' groups are the layer's rule (botonesDe, eleccionDe, seleccionar),
-// and reading the store, the question before a change, the probe write, the
+// The window is its description (vista::ventanas::opciones); what a click
+// on an option button selects and what the buttons mean are the layer's
+// (vista/ventanas/cierre.h: marcar, eleccionDe), and reading the store, the question before a change, the probe write, the
 // owner's callback and what is written are the layer's options flow
 // (vista/opciones.h), which the dialog feeds with its buttons. Every opening
 // builds a fresh dialog, so it always starts from the store.
@@ -10,9 +10,9 @@
 
 #include <windows.h>
 
-#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "vista/opciones.h"
 #include "vista/ventanas/ventanas.h"
@@ -41,14 +41,13 @@ private:
     VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo);
     void creado() override;
     void pulsado(int indice) override;
-    // The option buttons Option1(0)..(4), as shown and to show.
-    vista::ventanas::BotonesOpciones botones() const;
-    void poner(const vista::ventanas::BotonesOpciones& b);
+    // Each control's state, index for index with the description's
+    // controls (an option button selected), as shown and to show.
+    std::vector<bool> marcados() const;
+    void poner(const std::vector<bool>& marcados);
 
     std::unique_ptr<vista::Opciones> propio_;  // the flow, when the dialog made it
     vista::Opciones& flujo_;
-    // The description's index of Option1(k).
-    std::array<int, vista::ventanas::NumOpciones> opcion_{};
 };
 
 // Opens a fresh options dialog on flujo modally over dueno and returns once

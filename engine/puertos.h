@@ -31,7 +31,8 @@ public:
     virtual void mostrarResultado(bool gano, std::string_view marcador) = 0;
     // Hourglass while the computer is about to move or moving.
     virtual void cursorEspera(bool espera) = 0;
-    // Start the 25 ms one-shot hand-off; its tick calls Juego::Timer1_Timer.
+    // Start the one-shot hand-off; its tick calls Juego::Timer1_Timer. Its
+    // delay is the front-end's (the board layer's vista::MsRelevo).
     virtual void iniciarTimer1() = 0;
 };
 

@@ -97,7 +97,7 @@ VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajus
     hoja_ = new VentanaHoja(juego_.estado().hoja, [this] { return juego_.ingles(); }, this);
 
     timer1_.setSingleShot(true);
-    timer1_.setInterval(25);
+    timer1_.setInterval(vista::MsRelevo);
     connect(&timer1_, &QTimer::timeout, this, [this] { mando_.relevo(); });
 
     crearMenus();

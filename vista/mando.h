@@ -13,6 +13,11 @@ class Juego;
 
 namespace quindor::vista {
 
+// The hand-off's delay, in milliseconds: the computer replies this long after
+// the player's move, when the tick that Pantalla::iniciarTimer1 starts falls
+// (Mando::relevo).
+inline constexpr int MsRelevo = 25;
+
 class Mando {
 public:
     // refrescar mirrors the game into the front-end's widgets and repaints;

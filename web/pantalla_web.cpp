@@ -3,6 +3,7 @@
 #include "engine/juego.h"
 #include "vista/arte/adornos.h"
 #include "vista/arte/iconos.h"
+#include "vista/mando.h"
 #include "vista/ventanas/cajas.h"
 #include "vista/ventanas/principal.h"
 #include "vista/ventanas/ventanas.h"
@@ -83,6 +84,6 @@ void PantallaWeb::cursorEspera(bool espera) {
     esperaCambia_();
 }
 
-void PantallaWeb::iniciarTimer1() { puente::iniciarTimer1(); }
+void PantallaWeb::iniciarTimer1() { puente::iniciarTimer1(vista::MsRelevo); }
 
 }  // namespace quindor::web

@@ -1,6 +1,6 @@
 // The engine's screen in the browser: the notice, the message boxes, the
 // score sheet and the result window as modal HTML dialogs built from the
-// layer's descriptions; the hourglass; the 25 ms hand-off as a page timer.
+// layer's descriptions; the hourglass; the hand-off as a page timer.
 // Each call that opens a window suspends the program until the player
 // closes it (the build's asyncify), as a desktop's modal loop would.
 #pragma once

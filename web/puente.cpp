@@ -17,7 +17,7 @@ EM_JS(void, js_puntero, (int forma, int clave, const std::uint8_t* px, int w, in
     Module.pagina.puntero(forma, clave, w ? HEAPU8.slice(px, px + w * h * 4) : null, w, h, escala, x, y);
 });
 EM_JS(void, js_espera, (int e), { Module.pagina.espera(!!e); });
-EM_JS(void, js_iniciar_timer1, (), { Module.pagina.iniciarTimer1(); });
+EM_JS(void, js_iniciar_timer1, (int ms), { Module.pagina.iniciarTimer1(ms); });
 EM_JS(void, js_pitido, (), { Module.pagina.pitido(); });
 EM_JS(void, js_accesible, (const char* items, const char* anuncio), {
     Module.pagina.accesible(JSON.parse(UTF8ToString(items)), UTF8ToString(anuncio));
@@ -95,7 +95,7 @@ void puntero(const vista::Cursor& c, const vista::Imagen& im, double escala) {
 }
 
 void espera(bool e) { js_espera(e ? 1 : 0); }
-void iniciarTimer1() { js_iniciar_timer1(); }
+void iniciarTimer1(int ms) { js_iniciar_timer1(ms); }
 void pitido() { js_pitido(); }
 
 void accesible(const std::string& items, const std::string& anuncio) { js_accesible(items.c_str(), anuncio.c_str()); }

@@ -29,7 +29,8 @@ void ventanaPrincipal(const std::string& descripcion, const std::string& menus, 
 // with its hot spot in logical pixels.
 void puntero(const vista::Cursor& c, const vista::Imagen& im, double escala);
 void espera(bool espera);
-void iniciarTimer1();
+// The hand-off's tick, ms from now.
+void iniciarTimer1(int ms);
 void pitido();
 // The board's accessible items (JSON) and a new announcement, if any.
 void accesible(const std::string& items, const std::string& anuncio);

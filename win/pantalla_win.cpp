@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "vista/mando.h"
 #include "win/cajas.h"
 #include "win/ventanas/ventanas.h"
 
@@ -54,7 +55,7 @@ void PantallaWin::cursorEspera(bool espera) {
     else SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 
-void PantallaWin::iniciarTimer1() { SetTimer(conexion_.principal, IdTimer1, MsTimer1, nullptr); }
+void PantallaWin::iniciarTimer1() { SetTimer(conexion_.principal, IdTimer1, vista::MsRelevo, nullptr); }
 
 bool PantallaWin::atenderTimer1(HWND principal, WPARAM idTimer) {
     if (idTimer != IdTimer1) return false;

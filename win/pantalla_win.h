@@ -1,6 +1,6 @@
 // The engine's screen on Win32: notices, boxes, the score sheet and the
 // result window as modal dialogs over the main window; the hourglass; the
-// 25 ms hand-off as a timer of the main window.
+// hand-off as a timer of the main window.
 #pragma once
 
 #include <windows.h>
@@ -19,7 +19,6 @@ class PantallaWin : public Pantalla {
 public:
     // The hand-off timer's id on the main window.
     static constexpr UINT_PTR IdTimer1 = 1;
-    static constexpr UINT MsTimer1 = 25;
 
     struct Conexion {
         HWND principal = nullptr;  // the main window: owner, caption, timer

@@ -748,11 +748,11 @@
       ventanaPrincipal,
       puntero,
       espera(e) { espera = e; ponerCursor(); },
-      iniciarTimer1() {
+      iniciarTimer1(ms) {
         setTimeout(() => {
           if (pausado) tickPendiente = true;
           else llamar("qw_relevo");
-        }, 25);
+        }, ms);
       },
       pitido,
       accesible,

@@ -129,14 +129,13 @@ void VentanaPrincipal::crearMenus() {
             a->setCheckable(item.marcable);
             a->setChecked(item.marcado);
             const vv::Orden orden = item.orden;
-            if (orden != vv::Orden::Ninguna)
-                connect(a, &QAction::triggered, this, [this, orden](bool marcado) { ordenar(orden, marcado); });
+            if (orden != vv::Orden::Ninguna) connect(a, &QAction::triggered, this, [this, orden] { ordenar(orden); });
             acciones_.push_back(a);
         }
     }
 }
 
-void VentanaPrincipal::ordenar(vv::Orden orden, bool marcado) {
+void VentanaPrincipal::ordenar(vv::Orden orden) {
     switch (orden) {
     case vv::Orden::Ninguna: break;
     case vv::Orden::Nuevo: mando_.nuevoJuego(); break;
@@ -146,8 +145,8 @@ void VentanaPrincipal::ordenar(vv::Orden orden, bool marcado) {
         vista::ordenOpciones(mando_, almacen_, pantalla_,
                              [this](vista::Opciones& flujo) { mostrarOpciones(flujo, this); });
         break;
-    case vv::Orden::Espanol: cambiarIdioma(0, marcado); break;
-    case vv::Orden::Ingles: cambiarIdioma(1, marcado); break;
+    case vv::Orden::Espanol:
+    case vv::Orden::Ingles: cambiarIdioma(orden == vv::Orden::Ingles); break;
     case vv::Orden::Acerca:
         mando_.abrirDelJugador([this](Juego& juego) {
             mostrarAcerca(this, juego.ingles());
@@ -173,19 +172,11 @@ void VentanaPrincipal::aplicarIdioma(bool ingles) {
     }
 }
 
-void VentanaPrincipal::cambiarIdioma(int indice, bool marcado) {
-    // A click on the item already checked changes nothing, and leaves it
-    // checked.
-    if (!marcado) {
+void VentanaPrincipal::cambiarIdioma(bool ingles) {
+    // The click toggled the item's check: when the language stays, the
+    // checks go back to where the game's language has them.
+    if (!vista::elegirIdioma(mando_, almacen_, ingles, [this](bool en) { aplicarIdioma(en); }))
         aplicarIdioma(juego_.ingles());
-        return;
-    }
-    mando_.ejecutar([this, indice](Juego& juego) {
-        // A language the store would not take is not switched to.
-        const bool hecho = vista::cambiarIdioma(juego, almacen_, indice == 1);
-        aplicarIdioma(juego.ingles());
-        return hecho;
-    });
 }
 
 void VentanaPrincipal::cargar() {

@@ -75,9 +75,9 @@ private:
     // it is, with the board as padre.
     vista::ventanas::Control enSuPanel(vista::ventanas::Control c, QWidget*& padre) const;
     void crearMenus();
-    void ordenar(vista::ventanas::Orden orden, bool marcado);
+    void ordenar(vista::ventanas::Orden orden);
     void aplicarIdioma(bool ingles);
-    void cambiarIdioma(int indice, bool marcado);
+    void cambiarIdioma(bool ingles);
 
     const Juego& juego_;
     vista::Mando& mando_;

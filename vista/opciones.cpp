@@ -90,4 +90,15 @@ bool cambiarIdioma(Juego& juego, ajustes::Almacen& almacen, bool ingles) {
     return true;
 }
 
+bool elegirIdioma(Mando& mando, ajustes::Almacen& almacen, bool ingles, const std::function<void(bool)>& retitular) {
+    if (mando.juego().ingles() == ingles) return false;
+    bool hecho = false;
+    mando.ejecutar([&](Juego& juego) {
+        hecho = cambiarIdioma(juego, almacen, ingles);
+        if (hecho && retitular) retitular(ingles);
+        return hecho;
+    });
+    return hecho;
+}
+
 }  // namespace quindor::vista

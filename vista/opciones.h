@@ -80,4 +80,14 @@ void ordenOpciones(Mando& mando, ajustes::Almacen& almacen, Pantalla& pantalla,
 // windows and menus and repaints.
 bool cambiarIdioma(Juego& juego, ajustes::Almacen& almacen, bool ingles);
 
+// The language menu's item for English (ingles) or Spanish, chosen. The item
+// already checked, the game's own language, changes nothing. Another
+// switches the game (cambiarIdioma) as one command of mando; once the store
+// took it, retitular(ingles) retitles the front-end's menus before the
+// repaint. Returns whether the language changed: when it did not, the
+// front-end's menu shows its check where the game's language has it (a
+// toolkit that moved it on the click puts it back).
+bool elegirIdioma(Mando& mando, ajustes::Almacen& almacen, bool ingles,
+                  const std::function<void(bool)>& retitular = {});
+
 }  // namespace quindor::vista

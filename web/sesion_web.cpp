@@ -72,9 +72,9 @@ void SesionWeb::orden(v::Orden o) {
         return;
     case v::Orden::Espanol:
     case v::Orden::Ingles:
-        mando_.ejecutar([this, o](Juego& j) { return vista::cambiarIdioma(j, almacen_, o == v::Orden::Ingles); });
-        // A refused switch repaints nothing: the menu's check goes back.
-        refrescar();
+        // The page's menu takes its checks from the bar sent at a refresh;
+        // a language that stays repaints nothing, so the bar goes again.
+        if (!vista::elegirIdioma(mando_, almacen_, o == v::Orden::Ingles)) refrescar();
         return;
     case v::Orden::Acerca:
         mando_.abrirDelJugador([this](Juego& j) {

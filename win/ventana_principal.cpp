@@ -165,13 +165,8 @@ int VentanaPrincipal::indiceDe(vv::Accion accion) const {
 
 void VentanaPrincipal::cambiarIdioma(bool aIngles) {
     if (!conectada()) return;
-    // A click on the item already checked changes nothing.
-    if (juego_->ingles() == aIngles) return;
-    mando_->ejecutar([this, aIngles](Juego& juego) {
-        if (!vista::cambiarIdioma(juego, *almacen_, aIngles)) return false;
-        aplicarIdioma(aIngles);
-        return true;
-    });
+    // The menu's checks move only with the language.
+    vista::elegirIdioma(*mando_, *almacen_, aIngles, [this](bool ingles) { aplicarIdioma(ingles); });
 }
 
 void VentanaPrincipal::cargar() {

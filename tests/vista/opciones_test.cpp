@@ -164,4 +164,45 @@ TEST(Idioma, TheSwitchHoldsOnlyWhenTheStoreTakesIt) {
     }
 }
 
+// The language menu on every front-end: the item already checked changes
+// nothing, the other switches as one command when the store takes it.
+TEST(Idioma, TheMenuItemAlreadyCheckedChangesNothing) {
+    struct Caso {
+        const char* nombre;
+        const char* guardado;  // the stored language; nullptr: none
+        bool ingles;           // the item chosen
+        bool soloLectura;
+        bool cambio;
+        int escrituras;
+    };
+    const Caso casos[] = {
+        {"Spanish checked, English chosen", "0", true, false, true, 1},
+        {"English checked, Spanish chosen", "1", false, false, true, 1},
+        {"Spanish checked and chosen again", "0", false, false, false, 0},
+        {"English checked and chosen again", "1", true, false, false, 0},
+        {"nothing stored reads as Spanish: chosen again", nullptr, false, false, false, 0},
+        {"a value the game never writes reads as Spanish", "7", false, false, false, 0},
+        {"English chosen, the store refuses", "0", true, true, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::Mesa m;
+        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+        if (c.guardado) m.almacen.valores["Idioma"] = c.guardado;
+        m.juego.iniciar();
+        const bool antes = m.juego.ingles();
+        m.almacen.soloLectura = c.soloLectura;
+        m.almacen.escrituras = 0;
+        int refrescos = 0;
+        std::vector<bool> retitulos;
+        vista::Mando mando{m.juego, [&] { ++refrescos; }};
+        EXPECT_EQ(vista::elegirIdioma(mando, m.almacen, c.ingles, [&](bool en) { retitulos.push_back(en); }),
+                  c.cambio);
+        EXPECT_EQ(m.juego.ingles(), c.cambio ? c.ingles : antes);
+        EXPECT_EQ(m.almacen.escrituras, c.escrituras);
+        EXPECT_EQ(refrescos, c.cambio ? 1 : 0);
+        EXPECT_EQ(retitulos, c.cambio ? std::vector<bool>{c.ingles} : std::vector<bool>{});
+    }
+}
+
 }  // namespace

@@ -22,12 +22,7 @@ public:
     // The front-end's part of a refresh: its arrow buttons follow the game.
     void refrescar(const Juego& juego) { flechas_ = juego.estado().linea.Command3; }
 
-    bool cubierto(vista::Punto p) const override {
-        if (vista::LugarPozo.contiene(p) || vista::LugarTotales.contiene(p)) return true;
-        for (int i = 0; i < 2; ++i)
-            if (flechas_[i] && vista::LugarFlecha[i].contiene(p)) return true;
-        return false;
-    }
+    bool cubierto(vista::Punto p) const override { return vista::cubierto(p, flechas_); }
     void puntero(const vista::Icono& icono) override {
         icono_ = icono;
         if (icono.puntero == vista::Puntero::Ficha) ficha_ = icono.ficha;

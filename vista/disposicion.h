@@ -4,6 +4,8 @@
 // front-end places its native controls and paints its pictures there.
 #pragma once
 
+#include <array>
+
 #include "vista/geometria.h"
 
 namespace quindor::vista {
@@ -32,6 +34,17 @@ constexpr Rect lugarQuedan(int i) {
     const int x = i <= 6 ? 8 : 56;
     const int y = i <= 6 ? 16 + 24 * i : i <= 11 ? 16 + 24 * (i - 7) : i == 13 ? 136 : 160;
     return {LugarPozo.x + x, LugarPozo.y + y, 40, 20};
+}
+
+// True when a control lies over p on the board: either panel, with all that
+// is on it, or a scroll arrow on screen (flechas as Linea::Command3 has
+// them: 0 "->", 1 "<-"). The line slot beneath takes neither hover nor drop
+// there; a front-end's vista::Frente::cubierto answers with this.
+constexpr bool cubierto(Punto p, const std::array<bool, 2>& flechas) {
+    if (LugarPozo.contiene(p) || LugarTotales.contiene(p)) return true;
+    for (std::size_t i = 0; i < flechas.size(); ++i)
+        if (flechas[i] && LugarFlecha[i].contiene(p)) return true;
+    return false;
 }
 
 }  // namespace quindor::vista

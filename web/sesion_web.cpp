@@ -113,14 +113,7 @@ void SesionWeb::escalaCambio() {
 
 // ---- vista::Frente
 
-bool SesionWeb::cubierto(vista::Punto p) const {
-    // The panels and the arrows on screen are controls over the board.
-    if (vista::LugarPozo.contiene(p) || vista::LugarTotales.contiene(p)) return true;
-    const auto& f = juego_.estado().linea.Command3;
-    for (int i = 0; i < 2; ++i)
-        if (f[static_cast<std::size_t>(i)] && vista::LugarFlecha[i].contiene(p)) return true;
-    return false;
-}
+bool SesionWeb::cubierto(vista::Punto p) const { return vista::cubierto(p, juego_.estado().linea.Command3); }
 
 void SesionWeb::puntero(const vista::Icono& icono) {
     icono_ = icono;

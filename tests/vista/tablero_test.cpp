@@ -8,6 +8,7 @@
 #include "vista/accesible.h"
 #include "vista/arte/iconos.h"
 #include "vista/cursor.h"
+#include "vista/disposicion.h"
 #include "vista/mando.h"
 #include "vista/tablero.h"
 
@@ -96,6 +97,38 @@ TEST_F(Tablero, HiddenAndCoveredPlacesTakeNothing) {
     ASSERT_EQ(t.elementoEn(ficha(2)), 3);
     prueba::armar(m.juego).Image2[3]->Visible = false;
     EXPECT_EQ(t.elementoEn(ficha(2)), 0);
+}
+
+// What every front-end's board answers for a point under its controls.
+TEST(Disposicion, ThePanelsAndTheShownArrowsCoverTheBoard) {
+    using quindor::vista::cubierto;
+    using quindor::vista::LugarFlecha;
+    using quindor::vista::LugarPozo;
+    using quindor::vista::LugarTotales;
+    struct Caso {
+        const char* nombre;
+        Punto p;
+        std::array<bool, 2> flechas;
+        bool cubierto;
+    };
+    const Rect& der = LugarFlecha[0];
+    const Rect& izq = LugarFlecha[1];
+    const Caso casos[] = {
+        {"the boneyard panel's corner", {LugarPozo.x, LugarPozo.y}, {false, false}, true},
+        {"the boneyard panel's last pixel", {LugarPozo.x + LugarPozo.ancho - 1, LugarPozo.y + LugarPozo.alto - 1},
+         {false, false}, true},
+        {"just left of the boneyard panel", {LugarPozo.x - 1, LugarPozo.y + 10}, {true, true}, false},
+        {"just above the boneyard panel", {LugarPozo.x + 10, LugarPozo.y - 1}, {true, true}, false},
+        {"the totals panel", {LugarTotales.x + 50, LugarTotales.y + LugarTotales.alto - 1}, {false, false}, true},
+        {"below the totals panel", {LugarTotales.x + 50, LugarTotales.y + LugarTotales.alto}, {true, true}, false},
+        {"the right arrow shown", {der.x, der.y}, {true, false}, true},
+        {"the right arrow hidden", {der.x, der.y}, {false, true}, false},
+        {"past the right arrow", {der.x + der.ancho, der.y}, {true, true}, false},
+        {"the left arrow shown", {izq.x + izq.ancho - 1, izq.y + izq.alto - 1}, {false, true}, true},
+        {"the left arrow hidden", {izq.x + izq.ancho - 1, izq.y + izq.alto - 1}, {true, false}, false},
+        {"the open cloth", {300, 150}, {true, true}, false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(cubierto(c.p, c.flechas), c.cubierto) << c.nombre;
 }
 
 enum class Gesto { Presionar, Mover, Soltar };

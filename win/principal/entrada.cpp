@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "vista/disposicion.h"
-#include "win/escala.h"
 #include "win/pantalla_win.h"
 
 namespace quindor::win {
@@ -94,12 +93,12 @@ void VentanaPrincipal::levantar(LPARAM l, WPARAM botones, UINT boton) {
 // ---- vista::Frente
 
 bool VentanaPrincipal::cubierto(vista::Punto p) const {
-    // The panels and the shown arrows lie over the board, as the controls on
-    // them do.
-    if (vista::LugarPozo.contiene(p) || vista::LugarTotales.contiene(p)) return true;
-    const POINT d{escalar(p.x, dpi_), escalar(p.y, dpi_)};
-    const HWND h = ChildWindowFromPointEx(tablero_, d, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    return h && h != tablero_;
+    // The arrows as their windows show them: as last copied.
+    const auto muestra = [this](vv::Accion a) {
+        const int i = indiceDe(a);
+        return i >= 0 && descripcion_.controles[static_cast<std::size_t>(i)].visible;
+    };
+    return vista::cubierto(p, {muestra(vv::Accion::FlechaDerecha), muestra(vv::Accion::FlechaIzquierda)});
 }
 
 void VentanaPrincipal::puntero(const vista::Icono& icono) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "vista/ventanas/caras.h"
+
 namespace quindor::web {
 
 namespace v = vista::ventanas;
@@ -34,13 +36,9 @@ const char* clase(v::Clase c) {
     return "";
 }
 
-const char* familia(v::Familia f) {
-    switch (f) {
-    case v::Familia::Arial: return "arial";
-    case v::Familia::Times: return "times";
-    case v::Familia::MsSans: return "mssans";
-    }
-    return "";
+// A face's name as CSS writes it: quoted when it is more than one word.
+std::string enCss(std::string_view cara) {
+    return cara.find(' ') == std::string_view::npos ? std::string(cara) : "\"" + std::string(cara) + "\"";
 }
 
 const char* alinear(v::Alinear a) {
@@ -72,6 +70,28 @@ std::string color(const std::optional<vista::Color>& c) {
 }
 
 }  // namespace
+
+const char* familia(v::Familia f) {
+    switch (f) {
+    case v::Familia::Arial: return "arial";
+    case v::Familia::Times: return "times";
+    case v::Familia::MsSans: return "mssans";
+    }
+    return "";
+}
+
+std::string familias() {
+    std::string s = "{";
+    for (const v::Familia f : v::Familias) {
+        const v::Caras c = v::caras(f, v::Sistema::Navegador);
+        std::string pila;
+        for (const std::string_view cara : c.nombres) pila += enCss(cara) + ", ";
+        pila += c.generica == v::Generica::ConSerifa ? "serif" : "sans-serif";
+        if (s.size() > 1) s += ',';
+        s += "\"" + std::string(familia(f)) + "\":" + cadena(pila);
+    }
+    return s + "}";
+}
 
 std::string cadena(std::string_view s) {
     std::string r = "\"";

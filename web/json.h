@@ -19,4 +19,10 @@ std::string json(const vista::ventanas::Ventana& v);
 std::string json(const vista::ventanas::DescripcionCaja& c);
 std::string json(const std::vector<vista::ventanas::Menu>& barra);
 
+// A font role's name in the page: a control's "familia", the key of its
+// faces in familias().
+const char* familia(vista::ventanas::Familia f);
+// Each role's faces for a browser as a CSS font-family list, by name.
+std::string familias();
+
 }  // namespace quindor::web

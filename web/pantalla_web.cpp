@@ -38,10 +38,7 @@ v::Cierre abrir(v::Ventana w) {
     // out wider grows as the layer says.
     for (v::Control& c : w.controles)
         if (c.clase == v::Clase::Etiqueta && c.texto.find('\n') == std::string::npos) {
-            const char* familia = c.letra.familia == v::Familia::Times ? "times"
-                                  : c.letra.familia == v::Familia::Arial ? "arial"
-                                                                          : "mssans";
-            const int ancho = puente::anchoTexto(c.texto, familia, c.letra.pixeles(), c.letra.negrita);
+            const int ancho = puente::anchoTexto(c.texto, familia(c.letra.familia), c.letra.pixeles(), c.letra.negrita);
             c.lugar = v::ensanchar(c.lugar, ancho, c.alinear, w.cliente.ancho);
         }
     const double escala = puente::escala();

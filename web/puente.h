@@ -31,6 +31,9 @@ void puntero(const vista::Cursor& c, const vista::Imagen& im, double escala);
 void espera(bool espera);
 // The hand-off's tick, ms from now.
 void iniciarTimer1(int ms);
+// The faces of each font role (web/json.h's familias()), once at start,
+// before anything shows text.
+void familias(const std::string& json);
 void pitido();
 // The board's accessible items (JSON) and a new announcement, if any.
 void accesible(const std::string& items, const std::string& anuncio);

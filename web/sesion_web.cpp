@@ -27,6 +27,7 @@ SesionWeb::SesionWeb(ajustes::Almacen& almacen, Azar& azar)
 }
 
 void SesionWeb::iniciar(bool conFoco) {
+    puente::familias(familias());
     foco_ = conFoco;
     puente::textosPagina(textos::GirarDispositivo);
     mando_.ejecutar([](Juego& j) {

@@ -13,11 +13,9 @@
   const ANCHO = 623, ALTO = 308;  // the board's logical size, as drawn by the program
   const $ = (id) => document.getElementById(id);
 
-  const FAMILIAS = {
-    arial: 'Arial, "Liberation Sans", sans-serif',
-    times: '"Times New Roman", "Liberation Serif", serif',
-    mssans: '"MS Sans Serif", "Liberation Sans", sans-serif',
-  };
+  // Each font role's faces as a CSS list, by the role's name: the program's
+  // (familias), sent before any text shows.
+  let FAMILIAS = {};
   const fuente = (c) => (c.negrita ? "bold " : "") + c.px + "px " + FAMILIAS[c.familia];
   const css = (n) => n + "px";
 
@@ -728,6 +726,12 @@
     return Math.ceil(ctx.measureText(texto).width);
   }
 
+  // The page's own text (quindor.css) takes its faces from --familia-<role>.
+  function familias(f) {
+    FAMILIAS = f;
+    for (const rol of Object.keys(f)) document.documentElement.style.setProperty("--familia-" + rol, f[rol]);
+  }
+
   let audio = null;
   function pitido() {
     try {
@@ -755,6 +759,7 @@
         }, ms);
       },
       pitido,
+      familias,
       accesible,
       imagen(nombre, px, w, h) { imagenes.set(nombre, { px, w, h }); },
       porPresentar: () => porPresentar,

@@ -1,20 +1,21 @@
-// The main window at its screen's scale: the board's fonts (the faces it was
-// laid out with, or their metric twins), the controls' places, the window's
+// The main window at its screen's scale: the board's fonts (the faces the
+// board layer names for Windows), the controls' places, the window's
 // size, the title bar's icons and the pointers, all made for the window's
 // DPI and made again when it changes (WM_DPICHANGED).
 #include "win/ventana_principal.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "vista/arte/iconos.h"
 #include "vista/cursor.h"
 #include "vista/disposicion.h"
+#include "vista/ventanas/caras.h"
 #include "win/controles.h"
 #include "win/escala.h"
 #include "win/punteros.h"
+#include "win/utf.h"
 
 namespace quindor::win {
 
@@ -30,12 +31,13 @@ int CALLBACK hayCara(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM hallada)
 // The first face of the list the system has; the message font's face when it
 // has none (Wine without Windows' fonts has no Arial, but may have its
 // metric twin).
-std::wstring caraInstalada(std::initializer_list<const wchar_t*> caras, UINT dpi) {
+std::wstring caraInstalada(const vv::Caras& caras, UINT dpi) {
     const HDC dc = GetDC(nullptr);
-    for (const wchar_t* cara : caras) {
+    for (const std::string_view nombre : caras.nombres) {
+        const std::wstring cara = ancho(nombre);
         LOGFONTW lf{};
         lf.lfCharSet = DEFAULT_CHARSET;
-        wcsncpy(lf.lfFaceName, cara, LF_FACESIZE - 1);
+        wcsncpy(lf.lfFaceName, cara.c_str(), LF_FACESIZE - 1);
         bool hallada = false;
         EnumFontFamiliesExW(dc, &lf, hayCara, reinterpret_cast<LPARAM>(&hallada), 0);
         if (hallada) {
@@ -49,28 +51,15 @@ std::wstring caraInstalada(std::initializer_list<const wchar_t*> caras, UINT dpi
     return lf.lfFaceName;
 }
 
-// The board keeps the faces it was laid out with, or their metric twins.
 Fuente fuenteDe(const vv::Letra& letra, UINT dpi) {
     LOGFONTW lf{};
     lf.lfHeight = -static_cast<LONG>(std::lround(letra.puntos * dpi / 72.0));
     lf.lfWeight = letra.negrita ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfQuality = CLEARTYPE_QUALITY;
-    std::wstring cara;
-    switch (letra.familia) {
-    case vv::Familia::Arial:
-        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        cara = caraInstalada({L"Arial", L"Liberation Sans"}, dpi);
-        break;
-    case vv::Familia::Times:
-        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
-        cara = caraInstalada({L"Times New Roman", L"Liberation Serif"}, dpi);
-        break;
-    case vv::Familia::MsSans:
-        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        cara = caraInstalada({L"Microsoft Sans Serif", L"MS Sans Serif"}, dpi);
-        break;
-    }
+    const vv::Caras caras = vv::caras(letra.familia, vv::Sistema::Windows);
+    lf.lfPitchAndFamily = VARIABLE_PITCH | (caras.generica == vv::Generica::ConSerifa ? FF_ROMAN : FF_SWISS);
+    const std::wstring cara = caraInstalada(caras, dpi);
     wcsncpy(lf.lfFaceName, cara.c_str(), LF_FACESIZE - 1);
     return Fuente(CreateFontIndirectW(&lf));
 }

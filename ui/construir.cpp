@@ -143,6 +143,12 @@ QWidget* crear(const vv::Control& c, QWidget* padre) {
         return f;
     }
     case vv::Clase::Dibujo: return new Cuadro(c.dibujo, padre);
+    case vv::Clase::Panel: {
+        // A plain frame that paints nothing: the board shows through.
+        auto* f = new QFrame(padre);
+        if (c.color) colorear(f, QPalette::Window, *c.color);
+        return f;
+    }
     }
     return new QWidget(padre);
 }

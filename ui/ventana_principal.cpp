@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +9,6 @@
 #include <QScreen>
 
 #include "engine/juego.h"
-#include "ui/arte/colores.h"
 #include "ui/arte/dibujos.h"
 #include "ui/cajas.h"
 #include "ui/construir.h"
@@ -21,7 +19,6 @@
 #include "ui/ventanas/acerca.h"
 #include "ui/ventanas/hoja.h"
 #include "ui/ventanas/opciones.h"
-#include "vista/disposicion.h"
 #include "vista/mando.h"
 #include "vista/opciones.h"
 #include "vista/ventanas/principal.h"
@@ -31,21 +28,6 @@ namespace quindor {
 namespace vv = vista::ventanas;
 
 namespace {
-
-QRect qrect(const vista::Rect& r) { return QRect(r.x, r.y, r.ancho, r.alto); }
-
-// A panel of the board: a plain frame at its place that paints nothing, the
-// board's picture shows through. Its colour is still the cloth's, for the
-// style draws the edges of the controls in it from the colour they lie on.
-QFrame* panel(const char* nombre, const vista::Rect& lugar, QWidget* tablero) {
-    auto* f = new QFrame(tablero);
-    f->setObjectName(QString::fromLatin1(nombre));
-    f->setGeometry(qrect(lugar));
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, colores::Tapete);
-    f->setPalette(pal);
-    return f;
-}
 
 QKeySequence secuencia(const vv::Atajo& a) {
     if (a.funcion > 0) return QKeySequence(Qt::Key_F1 + (a.funcion - 1));
@@ -69,20 +51,21 @@ VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajus
     tablero_->setObjectName(QStringLiteral("Tablero"));
     setCentralWidget(tablero_);
 
-    pozo_ = panel("Frame1", vista::LugarPozo, tablero_);
-    totales_ = panel("Frame2", vista::LugarTotales, tablero_);
     const vv::Ventana v = vv::principal(juego_);
-    for (const vv::Control& c : v.controles) {
-        QWidget* padre = nullptr;
-        const vv::Control enPanel = enSuPanel(c, padre);
-        controles_.push_back(construir::control(enPanel, padre));
-        auto* b = qobject_cast<QPushButton*>(controles_.back());
+    controles_ = construir::controles(v, tablero_);
+    QPushButton* boton = nullptr;
+    for (std::size_t k = 0; k < v.controles.size(); ++k) {
+        auto* b = qobject_cast<QPushButton*>(controles_[k]);
         if (!b) continue;
-        switch (c.accion) {
-        case vv::Accion::Pedir: connect(b, &QPushButton::clicked, this, [this] { mando_.pulsarBoton(); }); break;
+        const vv::Accion accion = v.controles[k].accion;
+        switch (accion) {
+        case vv::Accion::Pedir:
+            boton = b;
+            connect(b, &QPushButton::clicked, this, [this] { mando_.pulsarBoton(); });
+            break;
         case vv::Accion::FlechaDerecha:
         case vv::Accion::FlechaIzquierda: {
-            const int i = c.accion == vv::Accion::FlechaDerecha ? 0 : 1;
+            const int i = accion == vv::Accion::FlechaDerecha ? 0 : 1;
             flechas_[i] = b;
             connect(b, &QPushButton::clicked, this, [this, i] { mando_.desplazar(i); });
             break;
@@ -92,7 +75,7 @@ VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajus
     }
 
     // Keyboard play: the button and the arrows join the board's Tab chain.
-    tablero_->teclado().enlazar(pozo_->findChild<QPushButton*>(), flechas_[0], flechas_[1]);
+    tablero_->teclado().enlazar(boton, flechas_[0], flechas_[1]);
 
     hoja_ = new VentanaHoja(juego_.estado().hoja, [this] { return juego_.ingles(); }, this);
 
@@ -105,17 +88,6 @@ VentanaPrincipal::VentanaPrincipal(const Juego& juego, vista::Mando& mando, ajus
 }
 
 VentanaPrincipal::~VentanaPrincipal() = default;
-
-vv::Control VentanaPrincipal::enSuPanel(vv::Control c, QWidget*& padre) const {
-    padre = tablero_;
-    for (QFrame* f : {pozo_, totales_})
-        if (f->geometry().contains(qrect(c.lugar))) {
-            padre = f;
-            c.lugar.x -= f->x();
-            c.lugar.y -= f->y();
-        }
-    return c;
-}
 
 void VentanaPrincipal::crearMenus() {
     for (const vv::Menu& m : vv::barraMenus(juego_.ingles())) {
@@ -202,10 +174,7 @@ void VentanaPrincipal::centrar() {
 void VentanaPrincipal::refrescar() {
     const vv::Ventana v = vv::principal(juego_);
     setWindowTitle(qs(v.titulo));
-    for (std::size_t i = 0; i < controles_.size() && i < v.controles.size(); ++i) {
-        QWidget* padre = nullptr;
-        construir::actualizar(controles_[i], enSuPanel(v.controles[i], padre));
-    }
+    construir::actualizar(controles_, v);
     tablero_->update();
     tablero_->posicionCambio();
 }

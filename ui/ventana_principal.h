@@ -21,7 +21,6 @@
 #include "vista/ventanas/menus.h"
 
 class QAction;
-class QFrame;
 class QMenu;
 class QPushButton;
 
@@ -71,9 +70,6 @@ protected:
     void closeEvent(QCloseEvent* ev) override;
 
 private:
-    // c with its place in the panel it sits in, which becomes padre; or as
-    // it is, with the board as padre.
-    vista::ventanas::Control enSuPanel(vista::ventanas::Control c, QWidget*& padre) const;
     void crearMenus();
     void ordenar(vista::ventanas::Orden orden);
     void aplicarIdioma(bool ingles);
@@ -84,12 +80,10 @@ private:
     ajustes::Almacen& almacen_;
     Pantalla& pantalla_;
     Tablero* tablero_;
-    // The panels group their controls for the screen reader, as they always
-    // did; they draw nothing: the board's picture holds them.
-    QFrame* pozo_;
-    QFrame* totales_;
     // The board's controls, index for index with the description's, each a
-    // child of the panel it sits in, or of the board.
+    // child of the panel it sits in, or of the board. The panels group their
+    // controls for the screen reader; they draw nothing: the board's picture
+    // holds them.
     std::vector<QWidget*> controles_;
     QPushButton* flechas_[2]{};
     VentanaHoja* hoja_;

@@ -32,6 +32,7 @@ const char* clase(v::Clase c) {
     case v::Clase::Recuadro: return "recuadro";
     case v::Clase::Raya: return "raya";
     case v::Clase::Dibujo: return "dibujo";
+    case v::Clase::Panel: return "panel";
     }
     return "";
 }

@@ -140,7 +140,16 @@ bool SesionWeb::pulsarFlecha(int flecha) {
 void SesionWeb::refrescar() {
     tablero_.posicionCambio();
     const bool ingles = juego_.ingles();
-    puente::ventanaPrincipal(json(v::principal(juego_)), json(v::barraMenus(ingles)), ingles);
+    // The page keeps the board's controls side by side in the description's
+    // order, which its screen reader reads them in, each at its place on the
+    // board; a panel is an empty box among them.
+    const v::Ventana principal = v::principal(juego_);
+    v::Ventana plana = principal;
+    for (v::Control& c : plana.controles) {
+        c.lugar = principal.enVentana(c);
+        c.dentro = -1;
+    }
+    puente::ventanaPrincipal(json(plana), json(v::barraMenus(ingles)), ingles);
     pintar();
     contarAccesible();
 }

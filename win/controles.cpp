@@ -29,7 +29,9 @@ Nativo nativo(const Control& c) {
     case Clase::Grupo: return {L"BUTTON", BS_GROUPBOX};
     case Clase::Recuadro: return {L"STATIC", SS_ETCHEDFRAME};
     case Clase::Raya: return {L"STATIC", SS_BLACKRECT};
-    case Clase::Dibujo: break;
+    // The board paints the panels; what is on them is placed on the board.
+    case Clase::Dibujo:
+    case Clase::Panel: break;
     }
     return {nullptr, 0};
 }

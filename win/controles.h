@@ -25,8 +25,8 @@ std::wstring textoNativo(const vista::ventanas::Control& c);
 // Makes control c as a child of padre with the given id, at lugar (device
 // pixels in padre; at no place yet without one), with its class's styles,
 // extra and WS_VISIBLE as the description says; an option button comes
-// selected when it is. Null for a picture, which is no window (the window
-// paints it) or when the system refuses.
+// selected when it is. Null for a picture or a panel, which are no window
+// (the window paints them), or when the system refuses.
 HWND crearControl(HWND padre, const vista::ventanas::Control& c, int id, DWORD extra = 0,
                   const RECT* lugar = nullptr);
 

@@ -120,7 +120,9 @@ void VentanaPrincipal::crearControles(const vv::Ventana& d) {
     // the buttons through ciclarFoco, not WS_TABSTOP: the board is no dialog.
     // Each is made at its place and given its font at once: the window is
     // not on screen yet, so nothing is drawn twice (colocarControles is for
-    // a change of scale).
+    // a change of scale). The panels are no windows: what is on them is a
+    // child of the board.
+    descripcion_ = d;
     for (std::size_t i = 0; i < d.controles.size(); ++i) {
         const vv::Control& c = d.controles[i];
         const RECT r = lugar(c);
@@ -129,7 +131,6 @@ void VentanaPrincipal::crearControles(const vv::Ventana& d) {
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), FALSE);
         if (c.clase == vv::Clase::Boton) SetWindowSubclass(h, procBoton, 0, reinterpret_cast<DWORD_PTR>(this));
     }
-    descripcion_ = d;
 }
 
 void VentanaPrincipal::copiar(vv::Ventana d) {

@@ -115,7 +115,8 @@ private:
     // Each control's text, visibility and screen-reader name as d says.
     void copiar(vista::ventanas::Ventana d);
     void colocarControles();
-    // A panel control's place in device pixels at the window's scale.
+    // A control's place on the board (through its panel) in device pixels
+    // at the window's scale.
     RECT lugar(const vista::ventanas::Control& c) const;
     // The description's index of the control that does accion; -1 if none.
     int indiceDe(vista::ventanas::Accion accion) const;

@@ -7,6 +7,7 @@
 
 #include "engine/hoja.h"
 #include "testing/mesa.h"
+#include "vista/disposicion.h"
 #include "vista/ventanas/cajas.h"
 #include "vista/ventanas/menus.h"
 #include "vista/ventanas/principal.h"
@@ -235,5 +236,57 @@ TEST(Principal, ControlsFollowTheGameAndNameThemselvesForAScreenReader) {
         EXPECT_EQ(control(v, "Label4(0)").nombreAccesible, ingles ? "Your points: 0" : "Sus puntos: 0");
         EXPECT_EQ(control(v, "Label4(1)").nombreAccesible,
                   ingles ? "The computer's points: 0" : "Puntos de la computadora: 0");
+    }
+}
+
+// Every front-end builds the panels from the description: Qt as frames
+// that hold their controls, Win32 and the page as nothing or an empty box,
+// with the controls placed on the board. Both must put each control at the
+// board's place for it.
+TEST(Principal, ThePanelsComeFirstAndHoldTheirControlsAtTheBoardsPlaces) {
+    prueba::Mesa m;
+    m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
+    m.juego.iniciar();
+    const Ventana v = principal(m.juego);
+    struct Caso {
+        const char* id;
+        Clase clase;
+        vista::Rect enTablero;
+        int dentro;
+    };
+    const Caso casos[] = {
+        {"Frame1", Clase::Panel, vista::LugarPozo, -1},
+        {"Frame2", Clase::Panel, vista::LugarTotales, -1},
+        {"Command1(1)", Clase::Boton, vista::LugarBoton, 0},
+        {"Command3(0)", Clase::Boton, vista::LugarFlecha[0], -1},
+        {"Command3(1)", Clase::Boton, vista::LugarFlecha[1], -1},
+        {"Label3(0)", Clase::Etiqueta, vista::LugarNombreP1, 1},
+        {"Label3(1)", Clase::Etiqueta, vista::LugarNombreCom, 1},
+        {"Label4(0)", Clase::Etiqueta, vista::LugarTotal[0], 1},
+        {"Label4(1)", Clase::Etiqueta, vista::LugarTotal[1], 1},
+    };
+    ASSERT_EQ(v.controles.size(), std::size(casos));
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        const Control& k = v.controles[i];
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(k.id, c.id);
+        EXPECT_EQ(k.clase, c.clase);
+        EXPECT_EQ(k.dentro, c.dentro);
+        EXPECT_EQ(v.enVentana(k), c.enTablero);
+        if (k.clase == Clase::Panel) {
+            // What the controls on it lie on: the cloth.
+            EXPECT_EQ(k.color, vista::colores::Tapete);
+            EXPECT_TRUE(k.visible);
+        }
+        // A control on a panel lies wholly inside it; one on the board
+        // lies outside both.
+        if (k.clase == Clase::Panel) continue;
+        const vista::Rect r = v.enVentana(k);
+        for (int p = 0; p < 2; ++p) {
+            const vista::Rect panel = v.controles[static_cast<std::size_t>(p)].lugar;
+            const bool dentro = panel.contiene({r.x, r.y}) && panel.contiene({r.x + r.ancho - 1, r.y + r.alto - 1});
+            EXPECT_EQ(dentro, k.dentro == p) << p;
+        }
     }
 }

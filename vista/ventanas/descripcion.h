@@ -39,6 +39,10 @@ enum class Clase : std::uint8_t {
     Recuadro,  // an etched frame with no caption, holding labels
     Raya,      // a solid black bar standing for a drawn line
     Dibujo,    // one of the layer's pictures (see Dibujo)
+    // A panel of the board holding controls: it paints nothing, the board's
+    // picture (its outline included) shows through. color is what the
+    // controls on it lie on, for a style that draws their edges from it.
+    Panel,
 };
 
 enum class Alinear : std::uint8_t { Izquierda, Centro, Derecha };

@@ -1,6 +1,7 @@
 // Form1 described once: the caption, the client area, and the native
-// controls over the board picture (the draw/pass button, the scroll arrows,
-// the totals' names and figures) as the game's state has them now. A
+// controls over the board picture (the two panels, Frame1 with the draw/pass
+// button and Frame2 with the totals' names and figures, and the scroll
+// arrows) as the game's state has them now. A
 // front-end builds the controls from the first description and, at every
 // refresh, copies each control's text, visibility and accessible name from
 // a fresh one.

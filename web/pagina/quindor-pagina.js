@@ -204,6 +204,11 @@
           if (r === 1) el.click();
           else llamar("qw_tecla", t);
         });
+      } else if (c.clase === "panel") {
+        // It paints nothing and takes no pointer: the board's picture shows
+        // through, and the board hears a press there.
+        el = document.createElement("div");
+        el.className = "control panel";
       } else {
         el = etiqueta(c);
       }

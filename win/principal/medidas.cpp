@@ -70,6 +70,7 @@ void VentanaPrincipal::colocarControles() {
     for (std::size_t i = 0; i < descripcion_.controles.size(); ++i) {
         const vv::Control& c = descripcion_.controles[i];
         const HWND h = hija(static_cast<int>(i));
+        if (!h) continue;
         const RECT r = lugar(c);
         MoveWindow(h, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
         SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(fuente(c.letra)), TRUE);
@@ -77,7 +78,8 @@ void VentanaPrincipal::colocarControles() {
 }
 
 RECT VentanaPrincipal::lugar(const vv::Control& c) const {
-    return escalar(Area{c.lugar.x, c.lugar.y, c.lugar.ancho, c.lugar.alto}, dpi_);
+    const vista::Rect r = descripcion_.enVentana(c);
+    return escalar(Area{r.x, r.y, r.ancho, r.alto}, dpi_);
 }
 
 HFONT VentanaPrincipal::fuente(const vv::Letra& letra) {

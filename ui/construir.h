@@ -1,7 +1,7 @@
 // Qt widgets from the board layer's window descriptions
 // (vista/ventanas/descripcion.h): a label, push button, option button, group
-// box, frame, bar or picture for each control, at its place, in its face and
-// colour, named by its id. Every window of the Qt side is built here, so
+// box, frame, bar, picture or plain panel for each control, at its place, in
+// its face and colour, named by its id. Every window of the Qt side is built here, so
 // none holds a text, a place or a picture of its own.
 #pragma once
 

@@ -43,7 +43,8 @@ public:
     virtual ~Frente() = default;
 
     // True when a child window of the board (a scroll arrow, a panel) lies
-    // over p: the slot beneath takes neither hover nor drop there.
+    // over p: the slot beneath takes neither hover nor drop there. Where the
+    // toolkit cannot say, vista::cubierto (vista/disposicion.h) does.
     virtual bool cubierto(Punto p) const = 0;
     // Show this pointer over the board until told otherwise.
     virtual void puntero(const Icono& icono) = 0;

@@ -1,6 +1,7 @@
 #include "vista/accesible.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/juego.h"
 #include "engine/textos.h"
@@ -113,6 +114,12 @@ std::string nombreTablero(const Juego& juego) { return std::string(textos::Table
 Cambios Observador::mirar(const Juego& juego, const Seleccion& sel, bool tieneFoco) {
     Cambios c;
     c.anuncio = narrador_.nuevo(juego);
+    if (retenido_ && !c.anuncio.empty()) {
+        if (!pendiente_.empty()) pendiente_ += ". ";
+        pendiente_ += c.anuncio;
+        c.anuncio.clear();
+    }
+    if (!c.anuncio.empty()) ultimo_ = c.anuncio;
     const Estado& e = juego.estado();
 
     // A tile's item stands for the tile: tiles that left the hand are
@@ -154,6 +161,12 @@ Cambios Observador::mirar(const Juego& juego, const Seleccion& sel, bool tieneFo
         c.foco = f;
     }
     return c;
+}
+
+std::string Observador::soltar() {
+    retenido_ = false;
+    if (!pendiente_.empty()) ultimo_ = pendiente_;
+    return std::exchange(pendiente_, {});
 }
 
 std::optional<Item> Observador::focoEntra(const Juego& juego, const Seleccion& sel) {

@@ -102,18 +102,38 @@ private:
 };
 
 // Keeps what a screen reader was last told and works out what changed.
+//
+// A window opening over the board takes the screen reader's attention (its
+// words, its focus), and speech under way when it opens is cut or never
+// heard. So while a window opens, announcements are held back: retener()
+// before the board is repainted for it, soltar() once the window has been
+// told (or is gone). What was held comes out once, in the game's order.
 class Observador {
 public:
     // Compares the board now with the last look and remembers it. The first
     // look reports every tile as new. The focus is looked at only while the
-    // board has it (tieneFoco).
+    // board has it (tieneFoco). While held, the announcement is kept for
+    // soltar() and Cambios::anuncio is empty.
     Cambios mirar(const Juego& juego, const Seleccion& sel, bool tieneFoco = true);
     // The board took the focus: the item to tell as focused, remembered.
     std::optional<Item> focoEntra(const Juego& juego, const Seleccion& sel);
     const Narrador& narrador() const { return narrador_; }
 
+    // Holds announcements back from now on.
+    void retener() { retenido_ = true; }
+    // Ends the hold: what was held, oldest first, joined as anunciar joins
+    // sentences; empty when nothing was. Without a hold, nothing.
+    std::string soltar();
+    bool retenido() const { return retenido_; }
+    // The last announcement given out (by mirar or soltar); empty before
+    // the first. What a screen reader's announcement item reads.
+    const std::string& ultimo() const { return ultimo_; }
+
 private:
     Narrador narrador_;
+    bool retenido_ = false;
+    std::string pendiente_;
+    std::string ultimo_;
     std::map<int, std::string> descripciones_;
     std::array<std::string, CuantosFijos> nombres_{};
     std::string nombreTablero_;

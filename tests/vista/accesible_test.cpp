@@ -90,6 +90,38 @@ TEST_F(Modelo, TheNarratorTellsWhatIsNewOnce) {
     EXPECT_EQ(n.nuevo(m.juego), "La computadora puso 4-5 a la derecha. La computadora tiene 1 ficha");
 }
 
+// While a window opens the announcements wait, and come out once, in the
+// game's order, when the hold ends.
+TEST_F(Modelo, AHeldAnnouncementComesOutOnceInOrder) {
+    Observador o;
+    EXPECT_EQ(o.soltar(), "");  // no hold, nothing held
+    o.retener();
+    EXPECT_TRUE(o.retenido());
+    EXPECT_EQ(o.mirar(m.juego, t.seleccion()).anuncio, "");
+    EXPECT_EQ(o.ultimo(), "");
+    // A second look under the same hold adds what happened since.
+    m.ponerManoCom({{4, 5}, {5, 6}});
+    prueba::turnoCom(m.juego);
+    const Cambios bajo = o.mirar(m.juego, t.seleccion());
+    EXPECT_EQ(bajo.anuncio, "");
+    EXPECT_FALSE(bajo.renombrados.empty());  // only the announcement waits
+    const std::string dicho = o.soltar();
+    EXPECT_EQ(dicho,
+              "Mano nueva. La computadora abrió con 6-6. "
+              "La computadora puso 4-5 a la derecha. La computadora tiene 1 ficha");
+    EXPECT_FALSE(o.retenido());
+    EXPECT_EQ(o.ultimo(), dicho);
+    // Never twice: neither by another release nor by the next look.
+    EXPECT_EQ(o.soltar(), "");
+    EXPECT_EQ(o.mirar(m.juego, t.seleccion()).anuncio, "");
+    EXPECT_EQ(o.ultimo(), dicho);
+    // A hold with nothing new keeps the last announcement.
+    o.retener();
+    EXPECT_EQ(o.mirar(m.juego, t.seleccion()).anuncio, "");
+    EXPECT_EQ(o.soltar(), "");
+    EXPECT_EQ(o.ultimo(), dicho);
+}
+
 TEST_F(Modelo, TheObserverTellsWhatChangedSinceTheLastLook) {
     Observador o;
     const Cambios primera = o.mirar(m.juego, t.seleccion());

@@ -112,6 +112,49 @@ TEST(Ventanas, ScoreSheetRowsAndStrikesFollowTheSheet) {
     EXPECT_GT(indice("Line3_0"), indice("Label1_0"));
 }
 
+// What a screen reader reads as each window opens, in both languages: the
+// words a sighted player reads there, the figures named with whose they are.
+TEST(Ventanas, EachWindowsWordsAreItsDescription) {
+    HojaPuntaje h;
+    h.anotar(12, 0);
+    h.anotar(0, 9);
+    HojaPuntaje vacia;
+    struct Caso {
+        const char* que;
+        Ventana v;
+        std::string_view dice;
+    };
+    const Caso casos[] = {
+        {"notice", aviso("Pido una ficha", "Quindor para Windows", false), "Pido una ficha"},
+        {"notice en", aviso("I take a piece", "Quindor for Windows", true), "I take a piece"},
+        {"won", resultado(true, "101 - 37", "Quindor para Windows", false), "Ud. gana !! Ud. 101, la computadora 37"},
+        {"lost en", resultado(false, "37 - 101", "Quindor for Windows", true),
+         "You lose !! You 37, the computer 101"},
+        {"sheet", hoja(h, false), "Sus puntos: 12. Puntos de la computadora: 9"},
+        {"sheet en", hoja(h, true), "Your points: 12. The computer's points: 9"},
+        {"empty sheet", hoja(vacia, false), ""},
+        {"options", opciones({}, false), "Tipo de puntuación. Nivel de dificultad"},
+        {"options en", opciones({}, true), "Puntuation type. Difficulty level"},
+        {"about", acerca(false),
+         "Quindor para Windows. Versión 1.0. Creado por el equipo de Quindor. Comentarios y sugerencias: "
+         "hola@quindor.example. Hecho en casa, 2026. https://quindor.example"},
+        {"about en", acerca(true),
+         "Quindor for Windows. Version 1.0. Created by the Quindor team. Comments and suggestions: "
+         "hello@quindor.example. Made at home, 2026. https://quindor.example"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(descripcion(c.v), c.dice) << c.que;
+
+    // The sheet's words follow its last row as rows are added and fall off.
+    for (int i = 0; i < HojaPuntaje::Filas + 2; ++i) h.anotar(1, 2);
+    EXPECT_EQ(descripcion(hoja(h, false)), "Sus puntos: 24. Puntos de la computadora: 33");
+    // A hidden control says nothing, and a window may have no words.
+    Ventana v = aviso("Paso", "Quindor para Windows", false);
+    v.controles[2].visible = false;
+    EXPECT_EQ(descripcion(v), "");
+    const prueba::Mesa m;
+    EXPECT_EQ(descripcion(principal(m.juego)), "");
+}
+
 TEST(Ventanas, OptionButtonsAndTheChoice) {
     struct Caso {
         vista::EleccionOpciones e;

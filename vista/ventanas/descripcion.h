@@ -89,6 +89,9 @@ struct Control {
     // What a screen reader calls it, when its text does not say it ("->" is
     // "Move the line right"); empty: its text.
     std::string nombreAccesible;
+    // Part of the window's words: what a screen reader reads as the window
+    // opens, its description (see descripcion()).
+    bool describe = false;
 };
 
 // A control of clase named id at lugar showing texto, the rest as the
@@ -116,6 +119,12 @@ struct Ventana {
     // The control's place in the window's client area, through its parents.
     Rect enVentana(const Control& c) const;
 };
+
+// The window's words as a screen reader reads them when it opens: the
+// visible controls marked describe, in their order, each by its accessible
+// name or else its text, line breaks as spaces, joined into sentences.
+// Empty when none is marked.
+std::string descripcion(const Ventana& v);
 
 // The places suit the windows' original fonts; a stand-in face can set a
 // one-line caption a few pixels wider than its box. Such a label grows away

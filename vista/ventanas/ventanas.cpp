@@ -1,5 +1,6 @@
 #include "vista/ventanas/ventanas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/textos.h"
 #include "vista/arte/adornos.h"
 #include "vista/arte/iconos.h"
+#include "vista/texto.h"
 
 namespace quindor::vista::ventanas {
 
@@ -43,6 +45,12 @@ Control dibujo(std::string id, Rect lugar, Dibujo d) {
     return c;
 }
 
+// Marks a control as part of its window's words.
+Control describe(Control c) {
+    c.describe = true;
+    return c;
+}
+
 Control raya(std::string id, Rect lugar, int dentro, bool visible = true) {
     Control c = control(Clase::Raya, std::move(id), lugar);
     c.dentro = dentro;
@@ -73,7 +81,7 @@ Ventana aviso(std::string_view que, std::string_view titulo, bool ingles) {
     // The bubble first, so the text lies over it.
     v.controles.push_back(dibujo("Burbuja", {32, 8, arte::AnchoBurbuja, arte::AltoBurbuja}, Dibujo::Burbuja));
     v.controles.push_back(dibujo("Computadora", {8, 56, arte::TamCaja, arte::TamCaja}, Dibujo::Computadora));
-    v.controles.push_back(etiqueta("Label1", {40, 24, 129, 25}, que, Negrita9, Alinear::Centro, Negro));
+    v.controles.push_back(describe(etiqueta("Label1", {40, 24, 129, 25}, que, Negrita9, Alinear::Centro, Negro)));
     v.controles.push_back(boton("Command1", {96, 64, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
     return v;
 }
@@ -86,10 +94,17 @@ Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo,
     v.controles.push_back(dibujo("Image1_0", {8, 24, arte::TamCaja, arte::TamCaja}, cara));
     v.controles.push_back(dibujo("Image1_1", {224, 24, arte::TamCaja, arte::TamCaja}, cara));
     // The verdict stays green whichever way the game went.
-    v.controles.push_back(etiqueta("Label1", {48, 29, 169, 25}, (gano ? textos::Gana : textos::Pierde).en_idioma(ingles),
-                                   {Familia::Arial, 15.75, true}, Alinear::Centro, VerdeVeredicto));
-    v.controles.push_back(etiqueta("Label2", {8, 56, 249, 17}, marcador, {Familia::MsSans, 8.25, true},
-                                   Alinear::Centro, std::nullopt));
+    v.controles.push_back(describe(etiqueta("Label1", {48, 29, 169, 25},
+                                            (gano ? textos::Gana : textos::Pierde).en_idioma(ingles),
+                                            {Familia::Arial, 15.75, true}, Alinear::Centro, VerdeVeredicto)));
+    Control cuenta = describe(etiqueta("Label2", {8, 56, 249, 17}, marcador, {Familia::MsSans, 8.25, true},
+                                      Alinear::Centro, std::nullopt));
+    // "P1 - Com" read as figures says nothing of whose they are.
+    if (const auto corte = marcador.find(textos::SeparadorMarcador); corte != std::string_view::npos)
+        cuenta.nombreAccesible = llenar(textos::Marcador.en_idioma(ingles),
+                                        {marcador.substr(0, corte),
+                                         marcador.substr(corte + textos::SeparadorMarcador.size())});
+    v.controles.push_back(cuenta);
     v.controles.push_back(boton("Command1", {184, 88, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
     return v;
 }
@@ -114,6 +129,14 @@ Ventana hoja(const HojaPuntaje& h, bool ingles) {
         Control b = enMarco(etiqueta("Label2_" + n, {72, 48 + 16 * i, 41, 17}, h.Label2[k], Negrita9, Alinear::Centro,
                                      RojoOscuro));
         a.visible = b.visible = h.filaVisible[k];
+        // The last row shown is the game's totals so far: the sheet's words,
+        // each figure named with whose it is.
+        const bool ultima = h.filaVisible[k] && (i + 1 == HojaPuntaje::Filas || !h.filaVisible[k + 1]);
+        if (ultima) {
+            a.describe = b.describe = true;
+            a.nombreAccesible = llenar(textos::TotalJugador.en_idioma(ingles), {h.Label1[k]});
+            b.nombreAccesible = llenar(textos::TotalComNombre.en_idioma(ingles), {h.Label2[k]});
+        }
         v.controles.push_back(a);
         v.controles.push_back(b);
     }
@@ -132,15 +155,15 @@ Ventana hoja(const HojaPuntaje& h, bool ingles) {
 Ventana acerca(bool ingles) {
     Ventana v{"Form2", std::string(textos::AcercaTitulo.en_idioma(ingles)), {0, 0, 260, 172}, true, false, false, true, {}};
     v.controles.push_back(dibujo("Image1", {8, 16, arte::TamIcono, arte::TamIcono}, Dibujo::Icono));
-    v.controles.push_back(etiqueta("Label1(0)", {46, 16, 193, 25}, textos::Titulo.en_idioma(ingles),
-                                   {Familia::Times, 14.25, true}, Alinear::Derecha, RojoOscuro));
-    v.controles.push_back(etiqueta("Label1(1)", {48, 40, 193, 17}, textos::Version.en_idioma(ingles),
-                                   {Familia::Times, 9.75, true}, Alinear::Derecha, RojoOscuro));
-    v.controles.push_back(etiqueta("Label2", {0, 64, 257, 41}, saltos(textos::Creditos.en_idioma(ingles)),
-                                   {Familia::MsSans, 8.25, false}, Alinear::Centro, std::nullopt));
+    v.controles.push_back(describe(etiqueta("Label1(0)", {46, 16, 193, 25}, textos::Titulo.en_idioma(ingles),
+                                            {Familia::Times, 14.25, true}, Alinear::Derecha, RojoOscuro)));
+    v.controles.push_back(describe(etiqueta("Label1(1)", {48, 40, 193, 17}, textos::Version.en_idioma(ingles),
+                                            {Familia::Times, 9.75, true}, Alinear::Derecha, RojoOscuro)));
+    v.controles.push_back(describe(etiqueta("Label2", {0, 64, 257, 41}, saltos(textos::Creditos.en_idioma(ingles)),
+                                            {Familia::MsSans, 8.25, false}, Alinear::Centro, std::nullopt)));
     v.controles.push_back(dibujo("Picture2", {8, 120, arte::AnchoLogo, arte::AltoLogo}, Dibujo::Logo));
-    v.controles.push_back(etiqueta("Label3(1)", {9, 152, 105, 17}, textos::Web, {Familia::Arial, 8.25, false},
-                                   Alinear::Izquierda, RojoOscuro));
+    v.controles.push_back(describe(etiqueta("Label3(1)", {9, 152, 105, 17}, textos::Web,
+                                            {Familia::Arial, 8.25, false}, Alinear::Izquierda, RojoOscuro)));
     v.controles.push_back(boton("Command1", {176, 140, 73, 25}, textos::Aceptar.en_idioma(ingles), Accion::Aceptar, true));
     return v;
 }
@@ -148,7 +171,8 @@ Ventana acerca(bool ingles) {
 Ventana opciones(const EleccionOpciones& e, bool ingles) {
     Ventana v{"Form4", std::string(textos::Opciones.en_idioma(ingles)), {152, 102, 243, 211}, false, false, false, false, {}};
     auto grupo = [&](std::string id, Rect lugar, const textos::Par& texto) {
-        Control g = control(Clase::Grupo, std::move(id), lugar, texto.en_idioma(ingles));
+        // What the window asks: its groups' captions are its words.
+        Control g = describe(control(Clase::Grupo, std::move(id), lugar, texto.en_idioma(ingles)));
         g.letra = Negrita9;
         v.controles.push_back(g);
         return static_cast<int>(v.controles.size()) - 1;
@@ -232,6 +256,28 @@ Rect Ventana::enVentana(const Control& c) const {
          p = controles[static_cast<std::size_t>(p)].dentro) {
         r.x += controles[static_cast<std::size_t>(p)].lugar.x;
         r.y += controles[static_cast<std::size_t>(p)].lugar.y;
+    }
+    return r;
+}
+
+std::string descripcion(const Ventana& v) {
+    std::string r;
+    const auto frase = [&r](std::string_view s) {
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+        if (s.empty()) return;
+        if (!r.empty()) r += std::string_view(".!?:").find(r.back()) == std::string_view::npos ? ". " : " ";
+        r += s;
+    };
+    for (const Control& c : v.controles) {
+        if (!c.describe || !c.visible) continue;
+        // Each line of a label is a sentence of its own.
+        const std::string_view t = c.nombreAccesible.empty() ? c.texto : c.nombreAccesible;
+        for (std::size_t desde = 0; desde <= t.size();) {
+            const std::size_t fin = std::min(t.find('\n', desde), t.size());
+            frase(t.substr(desde, fin - desde));
+            desde = fin + 1;
+        }
     }
     return r;
 }

@@ -148,6 +148,15 @@ void enviar(QAccessibleInterface* item, QAccessible::Event tipo) {
     QAccessible::updateAccessibility(&ev);
 }
 
+// Qt 6.4 has no announcement event, and a screen reader drops name changes
+// of what it is not focused on: the notification item takes the new text
+// (the observer's last) and is shown anew, which it speaks.
+void anunciar(TableroAccesible& iface) {
+    QAccessibleInterface* item = iface.interfaz(vista::accesible::Tipo::Anuncio);
+    enviar(item, QAccessible::NameChanged);
+    enviar(item, QAccessible::ObjectShow);
+}
+
 // Tells the screen reader where the focus is now, when it is on the board and
 // on another item than the one last told (or always, when siempre).
 void contarFoco(Tablero& tablero, Apuntes& r, bool siempre) {
@@ -202,7 +211,18 @@ void seguir(Tablero& tablero) {
 
 QString ultimoAnuncio(const Tablero& tablero) {
     const Apuntes* r = buscarApuntes(tablero);
-    return r ? QString::fromStdString(r->observador.narrador().ultimo()) : QString();
+    return r ? QString::fromStdString(r->observador.ultimo()) : QString();
+}
+
+void retener(Tablero& tablero) {
+    if (Apuntes* r = buscarApuntes(tablero)) r->observador.retener();
+}
+
+void soltar(Tablero& tablero) {
+    Apuntes* r = buscarApuntes(tablero);
+    if (!r || r->observador.soltar().empty()) return;
+    if (auto* iface = dynamic_cast<TableroAccesible*>(QAccessible::queryAccessibleInterface(&tablero)))
+        anunciar(*iface);
 }
 
 void posicionCambio(Tablero& tablero, const Juego& juego) {
@@ -224,14 +244,7 @@ void posicionCambio(Tablero& tablero, const Juego& juego) {
     for (const int indice : cambios.descritas)
         enviar(iface->interfaz(T::Ficha, indice), QAccessible::DescriptionChanged);
     for (const auto& item : cambios.renombrados) enviar(iface->interfaz(item.tipo), QAccessible::NameChanged);
-    if (!cambios.anuncio.empty()) {
-        // Qt 6.4 has no announcement event, and a screen reader drops name
-        // changes of what it is not focused on: the notification item takes
-        // the new text and is shown anew, which it speaks.
-        QAccessibleInterface* item = iface->interfaz(T::Anuncio);
-        enviar(item, QAccessible::NameChanged);
-        enviar(item, QAccessible::ObjectShow);
-    }
+    if (!cambios.anuncio.empty()) anunciar(*iface);
     // Another tile now at the selected place: a new item has the focus.
     contarFoco(tablero, r, false);
 }

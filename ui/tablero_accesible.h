@@ -31,6 +31,12 @@ void seguir(Tablero& tablero);
 // the last call.
 void posicionCambio(Tablero& tablero, const Juego& juego);
 
+// A window is opening over the board: its announcements wait until soltar(),
+// so that the window's own words and focus do not cut them off.
+void retener(Tablero& tablero);
+// What waited is announced now, once; nothing when nothing waited.
+void soltar(Tablero& tablero);
+
 // Every event the boards send goes to this observer too, when one is set: Qt
 // passes events on only while a platform bridge is listening, which an
 // offscreen run never has. Null removes it.

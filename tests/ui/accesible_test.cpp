@@ -3,6 +3,8 @@
 // recorded after each move.
 #include <QAccessible>
 #include <QAction>
+#include <QPointer>
+#include <QTimer>
 #include <functional>
 
 #include "teclas.h"
@@ -205,6 +207,55 @@ TEST_F(Accesible, TheComputersMovesAreAnnouncedInBothLanguages) {
         TearDown();
         SetUp();
     }
+}
+
+// The computer's draw opens its notice as the draw is recorded: the notice's
+// own words are its description, and the draw's sentence waits until the
+// notice is up, so the window's opening neither cuts it off nor buries it.
+// It is told once, while the notice is open, after the notice was shown.
+TEST_F(Accesible, ADrawIsToldOnceItsNoticeIsUp) {
+    contestador.stop();
+    abrirActiva();
+    prueba::ponerExtremos(*juego, 1, 4);
+    prueba::ponerMano(*juego, {{2, 4}, {0, 0}});
+    prueba::ponerManoCom(*juego, {{5, 6}, {0, 6}});
+    v->refrescar();
+    azar.agregarFicha(indiceCanonico(1, 2));
+
+    QStringList alAbrirse, alCerrarla;
+    std::string descripcion;
+    QPointer<QWidget> vista;
+    int vueltas = 0;
+    QTimer respuesta;
+    respuesta.setInterval(0);
+    QObject::connect(&respuesta, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (w != vista) {
+            vista = w;
+            vueltas = 0;
+            alAbrirse = nombres(QAccessible::Notification);
+            descripcion = w->accessibleDescription().toStdString();
+            return;
+        }
+        // Answered once the sentence came, or after a while without it.
+        if (nombres(QAccessible::Notification) == alAbrirse && ++vueltas < 2000) return;
+        alCerrarla = nombres(QAccessible::Notification);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    });
+    respuesta.start();
+    sucesos.clear();
+    tecla(Qt::Key_Home);
+    tecla(Qt::Key_Return);
+    esperarCom();
+    respuesta.stop();
+
+    const QString robo = "La computadora pidió una ficha. La computadora tiene 3 fichas. Quedan 13 fichas en el pozo";
+    EXPECT_EQ(descripcion, "Pido una ficha");
+    EXPECT_TRUE(alAbrirse.isEmpty()) << alAbrirse.join(" | ").toStdString();
+    EXPECT_EQ(alCerrarla, QStringList{robo});
+    EXPECT_EQ(nombres(QAccessible::Notification),
+              (QStringList{robo, "La computadora puso 1-2 a la izquierda. La computadora tiene 2 fichas"}));
 }
 
 TEST_F(Accesible, TheSelectedTileIsToldWhenTheBoardTakesTheFocus) {

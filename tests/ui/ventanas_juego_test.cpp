@@ -58,7 +58,9 @@ void cerrar(QWidget* w, Cierre como) {
 
 // What the player sees of the open window, read in the answering lambda.
 struct Visto {
-    std::string titulo, boton, lugar;
+    // descripcion: the window's accessible description, its words for a
+    // screen reader.
+    std::string titulo, boton, lugar, descripcion;
     QStringList etiquetas;
     bool seCerro = false;
 };
@@ -100,6 +102,7 @@ TEST_F(VentanasAviso, ShowsTextCaptionAndButtonAndClosesEveryWay) {
             visto.titulo = w->windowTitle().toStdString();
             visto.boton = boton(w).toStdString();
             visto.lugar = lugar(w);
+            visto.descripcion = w->accessibleDescription().toStdString();
             for (QLabel* l : w->findChildren<QLabel*>()) visto.etiquetas << l->text();
             cerrarYAnotar(w, c.cierre, visto);
         });
@@ -107,6 +110,7 @@ TEST_F(VentanasAviso, ShowsTextCaptionAndButtonAndClosesEveryWay) {
         EXPECT_EQ(visto.titulo, c.titulo);
         EXPECT_EQ(visto.boton, c.boton);
         EXPECT_EQ(unir(visto.etiquetas), c.texto);
+        EXPECT_EQ(visto.descripcion, c.texto);
         EXPECT_EQ(visto.lugar, "214,174 181x100");
         EXPECT_TRUE(visto.seCerro);
     }
@@ -177,11 +181,12 @@ TEST_F(VentanasHoja, HidesOnCloseAndReadsLanguageAtEachShowing) {
         Cierre cierre;
         const char* titulo;
         const char* boton;
+        const char* descripcion;
     };
     const Caso casos[] = {
-        {false, Cierre::CajaCerrar, "Puntaje", "Aceptar"},
-        {true, Cierre::Enter, "Score", "O.K."},
-        {false, Cierre::Aceptar, "Puntaje", "Aceptar"},
+        {false, Cierre::CajaCerrar, "Puntaje", "Aceptar", "Sus puntos: 12. Puntos de la computadora: 0"},
+        {true, Cierre::Enter, "Score", "O.K.", "Your points: 12. The computer's points: 0"},
+        {false, Cierre::Aceptar, "Puntaje", "Aceptar", "Sus puntos: 12. Puntos de la computadora: 0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.titulo);
@@ -191,6 +196,7 @@ TEST_F(VentanasHoja, HidesOnCloseAndReadsLanguageAtEachShowing) {
             visto.titulo = w->windowTitle().toStdString();
             visto.boton = boton(w).toStdString();
             visto.lugar = lugar(w);
+            visto.descripcion = w->accessibleDescription().toStdString();
             visto.etiquetas = filas(w);
             cerrarYAnotar(w, c.cierre, visto);
         });
@@ -199,6 +205,7 @@ TEST_F(VentanasHoja, HidesOnCloseAndReadsLanguageAtEachShowing) {
         EXPECT_EQ(visto.boton, c.boton);
         EXPECT_EQ(unir(visto.etiquetas), unir(QStringList{"12|0"} + QStringList(9, Vacia)));
         EXPECT_EQ(visto.lugar, "208,102 145x281");
+        EXPECT_EQ(visto.descripcion, c.descripcion);
         EXPECT_TRUE(visto.seCerro);
         EXPECT_TRUE(ventana.isHidden());  // hidden, not gone: the next showing reuses it
     }
@@ -224,12 +231,13 @@ TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
         const char* veredicto;
         const char* boton;
         const char* titulo;
+        const char* descripcion;
     };
     const Caso casos[] = {
-        {true, false, "Ud. gana !!", "Aceptar", "Quindor para Windows"},
-        {false, false, "Ud. pierde !!", "Aceptar", "Quindor para Windows"},
-        {true, true, "You win !!", "O.K.", "Quindor for Windows"},
-        {false, true, "You lose !!", "O.K.", "Quindor for Windows"},
+        {true, false, "Ud. gana !!", "Aceptar", "Quindor para Windows", "Ud. gana !! Ud. 151, la computadora 87"},
+        {false, false, "Ud. pierde !!", "Aceptar", "Quindor para Windows", "Ud. pierde !! Ud. 151, la computadora 87"},
+        {true, true, "You win !!", "O.K.", "Quindor for Windows", "You win !! You 151, the computer 87"},
+        {false, true, "You lose !!", "O.K.", "Quindor for Windows", "You lose !! You 151, the computer 87"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.veredicto);
@@ -239,6 +247,7 @@ TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
             visto.titulo = w->windowTitle().toStdString();
             visto.boton = boton(w).toStdString();
             visto.lugar = lugar(w);
+            visto.descripcion = w->accessibleDescription().toStdString();
             for (QLabel* l : w->findChildren<QLabel*>()) visto.etiquetas << l->text();
             izquierda = imagen(w->findChild<QWidget*>(QStringLiteral("Image1_0")));
             derecha = imagen(w->findChild<QWidget*>(QStringLiteral("Image1_1")));
@@ -251,6 +260,7 @@ TEST_F(VentanasResultado, VerdictScoreAndFacesFollowTheOutcome) {
         EXPECT_EQ(visto.boton, c.boton);
         EXPECT_EQ(unir(visto.etiquetas), unir({c.veredicto, "151 - 87"}));
         EXPECT_EQ(visto.lugar, "107,23 272x122");
+        EXPECT_EQ(visto.descripcion, c.descripcion);
         ASSERT_FALSE(esperada == otra) << "the two moods must look different";
         EXPECT_TRUE(izquierda == esperada) << "left face";
         EXPECT_TRUE(derecha == esperada) << "right face";

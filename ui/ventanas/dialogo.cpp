@@ -29,6 +29,8 @@ Dialogo::Dialogo(const vv::Ventana& v, QWidget* parent)
     : QDialog(parent, marco(v)), centrada_(v.centrada), escapeCancela_(v.escapeCancela) {
     setObjectName(QString::fromStdString(v.id));
     setWindowTitle(QString::fromStdString(v.titulo));
+    // What a screen reader reads as the window opens.
+    setAccessibleDescription(QString::fromStdString(vv::descripcion(v)));
     // Never resized; the size is known before the controls, whose labels
     // grow within it.
     setFixedSize(v.cliente.ancho, v.cliente.alto);
@@ -66,6 +68,7 @@ std::vector<bool> Dialogo::marcados() const {
 
 void Dialogo::actualizar(const vv::Ventana& v) {
     setWindowTitle(QString::fromStdString(v.titulo));
+    setAccessibleDescription(QString::fromStdString(vv::descripcion(v)));
     construir::actualizar(controles_, v);
 }
 

@@ -1,6 +1,7 @@
 // A secondary window built from its description (vista/ventanas/): the
 // frame, caption, place and background the description asks for, every
-// control by ui/construir.h, Escape and the push buttons' actions. The
+// control by ui/construir.h, Escape and the push buttons' actions; its
+// accessible description is the window's words (vista::ventanas::descripcion). The
 // windows in this folder only add what is their own: the options ask their
 // flow before accepting, the score sheet is kept and refreshed.
 #pragma once
@@ -41,8 +42,8 @@ public:
     QWidget* controlEn(std::size_t i) const { return i < controles_.size() ? controles_[i] : nullptr; }
 
 protected:
-    // Takes caption, texts, visibility and accessible names from a fresh
-    // description of this same window.
+    // Takes caption, texts, visibility, accessible names and the window's
+    // words from a fresh description of this same window.
     void actualizar(const vista::ventanas::Ventana& v);
     // What a push button's action does: OK accepts, Cancel rejects.
     virtual void accion(vista::ventanas::Accion a);

@@ -3,9 +3,7 @@
 // says is the same every run. The language and every other setting come from
 // the ordinary settings store, which the script points at a folder of its own.
 //
-// The deal: the computer holds 6-6 and opens with it. The player's first tile,
-// 3-5, fits neither end; the second, 4-6, fits both, so Enter lifts it over
-// an end, Left or Right picks one, and Enter lays it; the computer replies.
+// The deals: tests/lector/reparto.h.
 //
 // Runs until the script stops it (SIGTERM or SIGINT, which quit the event loop
 // cleanly) or, should the script die without doing so, for three minutes.
@@ -16,16 +14,11 @@
 #include <unistd.h>
 
 #include "testing/azar_guion.h"
-#include "testing/mesa.h"
+#include "tests/lector/reparto.h"
 #include "ui/sesion.h"
 #include "ui/ajustes/almacen_qt.h"
 
 namespace {
-
-using quindor::prueba::Par;
-
-const std::vector<Par> Jugador{{3, 5}, {4, 6}, {0, 1}, {0, 2}, {1, 3}, {2, 4}, {0, 4}};
-const std::vector<Par> Com = quindor::prueba::ComConSeisDoble;
 
 // The longest a run may keep the window open when nobody stops it.
 constexpr int LimiteMs = 3 * 60 * 1000;
@@ -53,9 +46,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(LimiteMs, &app, &QCoreApplication::quit);
 
     quindor::AlmacenQt almacen;
-    // Past the scripted deal, a fixed seed: a new hand is the same every run.
     quindor::AzarGuion azar;
-    quindor::prueba::guion(azar, Jugador, Com);
+    quindor::prueba::lector::repartir(azar);
     quindor::Sesion sesion(almacen, azar);
     quindor::VentanaPrincipal& ventana = sesion.ventana();
     ventana.cargar();

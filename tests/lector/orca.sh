@@ -186,27 +186,37 @@ espera() {  # patterns...
 }
 
 tecla() { xdotool key --clearmodifiers "$@"; }
+# With no window manager, a closed window leaves the keyboard's focus
+# nowhere: the game's window is given it back, as a window manager would.
+enfocarPrincipal() { xdotool windowfocus --sync "$ventana"; }
 
 jugar() {  # language: 0 Spanish, 1 English
     local idioma=$1
     local -A t
-    # After the player lays 4-6 on the right the ends are 6 and 4: the
-    # computer, holding 0-3 1-4 2-5 3-6 0-5 1-6, can lay 3-6 or 1-6 on the
-    # left or 1-4 on the right, and its level chooses among them.
+    # The hands of tests/lector/reparto.h. The first: after the player lays
+    # 4-6 on the right the ends are 6 and 4, and the computer, holding
+    # nothing for either, draws 3-4 and lays it on the right. The second
+    # starts with the player's 6-6 and the computer's draw of 5-6.
     if [ "$idioma" = 0 ]; then
         t=([titulo]="Quindor para Windows frame" [boton]="Pedir ficha push button"
            [noVa]="no se puede jugar" [ambos]="va a ambos extremos"
            [izquierdo]="extremo izquierdo 6 label" [derecho]="extremo derecho 6 label"
-           [com]="notification La computadora puso ((3-6|1-6) a la izquierda|1-4 a la derecha)\. La computadora tiene 5 fichas"
+           [aviso]="Quindor para Windows dialog Pido una ficha" [aceptar]="Aceptar push button"
+           [pidio]="notification La computadora pidió una ficha\. La computadora tiene 7 fichas\. Quedan 13 fichas en el pozo"
+           [puso]="notification La computadora puso 3-4 a la derecha\. La computadora tiene 6 fichas"
            [pregunta]="¿Abandonar el juego actual\?"
-           [mano]="notification Mano nueva\. (Ud\.|La computadora) abrió con [0-6]-[0-6]\..*")
+           [mano]="notification Mano nueva\. Ud\. abrió con 6-6\. La computadora pidió una ficha\. La computadora tiene 8 fichas\. Quedan 13 fichas en el pozo"
+           [puso2]="notification La computadora puso 5-6 a la (izquierda|derecha)\. La computadora tiene 7 fichas")
     else
         t=([titulo]="Quindor for Windows frame" [boton]="Take a piece push button"
            [noVa]="does not fit" [ambos]="fits both ends"
            [izquierdo]="left end 6 label" [derecho]="right end 6 label"
-           [com]="notification The computer laid ((3-6|1-6) on the left|1-4 on the right)\. The computer holds 5 tiles"
+           [aviso]="Quindor for Windows dialog I take a piece" [aceptar]="O\.K\. push button"
+           [pidio]="notification The computer drew a tile\. The computer holds 7 tiles\. 13 tiles left in the boneyard"
+           [puso]="notification The computer laid 3-4 on the right\. The computer holds 6 tiles"
            [pregunta]="Terminate current game\?"
-           [mano]="notification New hand\. (You|The computer) opened with [0-6]-[0-6]\..*")
+           [mano]="notification New hand\. You opened with 6-6\. The computer drew a tile\. The computer holds 8 tiles\. 13 tiles left in the boneyard"
+           [puso2]="notification The computer laid 5-6 on the (left|right)\. The computer holds 7 tiles")
     fi
     echo "== $([ "$idioma" = 0 ] && echo Spanish || echo English)"
     rm -rf "$XDG_CONFIG_HOME/Quindor"
@@ -245,17 +255,26 @@ jugar() {  # language: 0 Spanish, 1 English
     tecla Right
     espera "${t[derecho]}"
 
-    paso "Enter: 4-6 is laid; the computer replies; the second place now holds 0-1"
+    paso "Enter: 4-6 is laid; the computer draws: its notice's words, then the draw"
     tecla Return
-    espera "${t[com]}" "0-1"
+    espera "${t[aviso]}" "${t[aceptar]}" "${t[pidio]}"
+
+    paso "Enter: the notice closes; the computer lays what it drew"
+    tecla Return
+    espera "${t[puso]}"
 
     paso "F2: the new-game question"
+    enfocarPrincipal
     tecla F2
     espera "${t[pregunta]}"
 
-    paso "Enter: Yes, a new hand"
+    paso "Enter: Yes; the new hand starts with the computer's draw and its notice"
     tecla Return
-    espera "${t[mano]}"
+    espera "${t[aviso]}" "${t[aceptar]}" "${t[mano]}"
+
+    paso "Enter: the notice closes; the computer lays what it drew"
+    tecla Return
+    espera "${t[puso2]}"
 
     parar "$juego"
     unset 'pids[-1]'

@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
 # The game under a real screen reader. Starts a virtual X server, a private
 # D-Bus session bus, the accessibility bus and Orca, then opens the game on
-# the fixed deal of quindor_lector, once in Spanish and once in English, plays
-# a few moves by keys and checks what Orca said after each one (the
-# "SPEECH OUTPUT" lines of its debug log). Everything it starts it stops on
-# exit, failed or not; nothing outside its own temporary folder is written, so
-# the user's Orca and game settings are never touched.
+# the fixed hands of tests/lector/reparto.h, once in Spanish and once in
+# English, plays them by keys and checks what Orca said after each step (the
+# "SPEECH OUTPUT" lines of its debug log): a hand in which the computer
+# draws, and one that starts with its draw, each notice's words and every
+# sentence of the game. Everything it starts it stops on exit, failed or not;
+# nothing outside its own temporary folder is written, so the user's Orca,
+# browser and game settings are never touched.
 #
-#   tests/lector/orca.sh BUILD_DIR
+#   tests/lector/orca.sh BUILD_DIR             the Qt game (tests/quindor_lector)
+#   tests/lector/orca.sh --pagina PAGE_DIR     the page in Chromium: PAGE_DIR is
+#                                              quindor_lector_web's page
+#                                              (build/web-build/tests/web/lector)
 #
 # Orca's speech goes to its debug log only (no speech server), which is all
 # the checks read.
 # LECTOR_GUARDAR=DIR keeps Orca's whole debug log in DIR after the run.
 set -euo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1/tests/quindor_lector" ]; then
-    echo "usage: $0 BUILD_DIR (with tests/quindor_lector built)" >&2
+aqui=$(cd "$(dirname "$0")" && pwd)
+pagina=""
+if [ $# -eq 2 ] && [ "$1" = --pagina ] && [ -f "$2/quindor.wasm" ]; then
+    pagina=$(cd "$2" && pwd)
+    for orden in chromium node; do
+        command -v "$orden" >/dev/null || { echo "$0: $orden is not installed" >&2; exit 2; }
+    done
+elif [ $# -eq 1 ] && [ -x "$1/tests/quindor_lector" ]; then
+    programa=$(cd "$1" && pwd)/tests/quindor_lector
+else
+    echo "usage: $0 BUILD_DIR (with tests/quindor_lector built) | --pagina PAGE_DIR (quindor_lector_web's)" >&2
     exit 2
 fi
-programa=$(cd "$1" && pwd)/tests/quindor_lector
-aqui=$(cd "$(dirname "$0")" && pwd)
 for orden in Xvfb xdotool dbus-daemon orca; do
     command -v "$orden" >/dev/null || { echo "$0: $orden is not installed (scripts/deps.sh)" >&2; exit 2; }
 done
@@ -129,8 +141,9 @@ bus_a11y() {
 hasta 15 bus_a11y || { echo "the accessibility bus did not start:" >&2; cat "$tmp/atspi.err" >&2; exit 1; }
 
 # Orca with its preferences in the temporary folder, without braille or a
-# speech server: it still writes every utterance to its log.
-opciones_orca=(-u "$tmp/orca" --debug-file="$registro" -d braille -d speech)
+# speech server (sitecustomize.py): it still writes every utterance to its
+# log.
+opciones_orca=(-u "$tmp/orca" --debug-file="$registro" -d braille)
 env "$marcador" PYTHONPATH="$aqui" QUINDOR_LECTOR_LOG="$registro" \
     orca "${opciones_orca[@]}" >"$tmp/orca.out" 2>&1 &
 disown $!
@@ -218,30 +231,68 @@ jugar() {  # language: 0 Spanish, 1 English
            [mano]="notification New hand\. You opened with 6-6\. The computer drew a tile\. The computer holds 8 tiles\. 13 tiles left in the boneyard"
            [puso2]="notification The computer laid 5-6 on the (left|right)\. The computer holds 7 tiles")
     fi
-    echo "== $([ "$idioma" = 0 ] && echo Spanish || echo English)"
-    rm -rf "$XDG_CONFIG_HOME/Quindor"
-    mkdir -p "$XDG_CONFIG_HOME/Quindor"
-    printf '[Opciones]\nIdioma=%s\n' "$idioma" >"$XDG_CONFIG_HOME/Quindor/Quindor.conf"
+    if [ -n "$pagina" ]; then
+        # The page's words: Orca tells the hand once the page has loaded,
+        # names the ends without a role and the notice (focused itself first)
+        # with or without one, and reads the live region's sentences without
+        # one.
+        t[titulo]="(Su mano|Your hand) List with 7 items"
+        t[aviso]=${t[aviso]/ dialog /( dialog)? }
+        t[izquierdo]=${t[izquierdo]% label}
+        t[derecho]=${t[derecho]% label}
+        t[pidio]=${t[pidio]#notification }
+        t[puso]=${t[puso]#notification }
+        t[mano]=${t[mano]#notification }
+        t[puso2]=${t[puso2]#notification }
+    fi
+    echo "== $([ "$idioma" = 0 ] && echo Spanish || echo English)$([ -n "$pagina" ] && echo ", the page in Chromium")"
 
     paso "the window opens and is given the focus"
-    env "$marcador" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programa" >"$tmp/juego.out" 2>&1 &
-    local juego=$!
-    disown "$juego"
-    pids+=("$juego")
-    local ventana
-    ventana=$(timeout 20 xdotool search --sync --onlyvisible --pid "$juego" | head -n 1) ||
-        { echo "the game's window did not show" >&2; cat "$tmp/juego.out" >&2; exit 1; }
+    local juego ventana
+    if [ -n "$pagina" ]; then
+        # A profile of its own, the accessibility of the page always on (as
+        # Orca would turn it on), the page in a window of its own.
+        rm -rf "$tmp/chromium"
+        env "$marcador" chromium --no-sandbox --user-data-dir="$tmp/chromium" --force-renderer-accessibility \
+            --no-first-run --no-default-browser-check --disable-gpu --disable-background-networking \
+            --disable-component-update --disable-sync --disable-features=Translate,TranslateUI --password-store=basic \
+            --lang="$([ "$idioma" = 1 ] && echo en-US || echo es)" \
+            --window-size=800,600 \
+            --app="$direccion$([ "$idioma" = 1 ] && echo '?en')" >"$tmp/juego.out" 2>&1 &
+        juego=$!
+        disown "$juego"
+        pids+=("$juego")
+        ventana=$(timeout 30 xdotool search --sync --onlyvisible --name "^Quindor" | head -n 1) ||
+            { echo "the page's window did not show" >&2; tail -n 20 "$tmp/juego.out" >&2; exit 1; }
+    else
+        rm -rf "$XDG_CONFIG_HOME/Quindor"
+        mkdir -p "$XDG_CONFIG_HOME/Quindor"
+        printf '[Opciones]\nIdioma=%s\n' "$idioma" >"$XDG_CONFIG_HOME/Quindor/Quindor.conf"
+        env "$marcador" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$programa" >"$tmp/juego.out" 2>&1 &
+        juego=$!
+        disown "$juego"
+        pids+=("$juego")
+        ventana=$(timeout 20 xdotool search --sync --onlyvisible --pid "$juego" | head -n 1) ||
+            { echo "the game's window did not show" >&2; cat "$tmp/juego.out" >&2; exit 1; }
+    fi
     xdotool windowfocus --sync "$ventana"
-    # Orca has attached to the game once it speaks the window it was given.
+    # Orca has attached to the game once it speaks the window it was given
+    # (the page: once it has loaded).
     espera "${t[titulo]}"
 
-    paso "Tab: the draw button"
-    tecla Tab
-    espera "${t[boton]}"
+    if [ -n "$pagina" ]; then
+        # The page starts with the board focused: its selected tile is told
+        # as the page has loaded.
+        espera "3-5" "${t[noVa]}"
+    else
+        paso "Tab: the draw button"
+        tecla Tab
+        espera "${t[boton]}"
 
-    paso "Shift+Tab: back onto the board, the selected tile"
-    tecla shift+Tab
-    espera "3-5" "${t[noVa]}"
+        paso "Shift+Tab: back onto the board, the selected tile"
+        tecla shift+Tab
+        espera "3-5" "${t[noVa]}"
+    fi
 
     paso "Right: the next tile and where it goes"
     tecla Right
@@ -279,6 +330,16 @@ jugar() {  # language: 0 Spanish, 1 English
     parar "$juego"
     unset 'pids[-1]'
 }
+
+if [ -n "$pagina" ]; then
+    # The page from a server of the browser tests' (tests/web/servidor.js),
+    # on 127.0.0.1 and a free port, which it prints first.
+    env "$marcador" node "$aqui/../web/servidor.js" "$pagina" >"$tmp/puerto" 2>"$tmp/servidor.err" &
+    disown $!
+    pids+=($!)
+    hasta 10 grep -q '[0-9]' "$tmp/puerto" || { echo "the server did not start:" >&2; cat "$tmp/servidor.err" >&2; exit 1; }
+    direccion="http://127.0.0.1:$(head -n 1 "$tmp/puerto")/index.html"
+fi
 
 jugar 0
 jugar 1

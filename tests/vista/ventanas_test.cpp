@@ -143,6 +143,10 @@ TEST(Ventanas, EachWindowsWordsAreItsDescription) {
          "hello@quindor.example. Made at home, 2026. https://quindor.example"},
     };
     for (const Caso& c : casos) EXPECT_EQ(descripcion(c.v), c.dice) << c.que;
+    // The windows the game opens on its own are read whole as they appear;
+    // those the player asks for are not.
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.v.alerta, c.v.id == "Form5" || c.v.id == "Form6" || c.v.id == "Form3") << c.que;
 
     // The sheet's words follow its last row as rows are added and fall off.
     for (int i = 0; i < HojaPuntaje::Filas + 2; ++i) h.anotar(1, 2);

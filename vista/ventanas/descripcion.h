@@ -113,6 +113,11 @@ struct Ventana {
     // player's choices (the options).
     bool escapeCancela = true;
     std::vector<Control> controles;
+    // A window the game opens on its own, with something to tell (the
+    // notice, the score sheet, the result), rather than one the player asked
+    // for: a screen reader reads it whole as it appears, wherever its focus
+    // was.
+    bool alerta = false;
 
     // The control named id, or nullptr.
     const Control* buscar(std::string_view id) const;

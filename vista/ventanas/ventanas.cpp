@@ -78,6 +78,7 @@ std::string saltos(std::string_view s) {
 
 Ventana aviso(std::string_view que, std::string_view titulo, bool ingles) {
     Ventana v{"Form5", std::string(titulo), {214, 174, 181, 100}, false, true, true, true, {}};
+    v.alerta = true;
     // The bubble first, so the text lies over it.
     v.controles.push_back(dibujo("Burbuja", {32, 8, arte::AnchoBurbuja, arte::AltoBurbuja}, Dibujo::Burbuja));
     v.controles.push_back(dibujo("Computadora", {8, 56, arte::TamCaja, arte::TamCaja}, Dibujo::Computadora));
@@ -89,6 +90,7 @@ Ventana aviso(std::string_view que, std::string_view titulo, bool ingles) {
 Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo, bool ingles) {
     // Keeps the system's dialog colour rather than the grey of the others.
     Ventana v{"Form6", std::string(titulo), {107, 23, 272, 122}, false, true, false, true, {}};
+    v.alerta = true;
     // Both faces show the same mood: two smiles for a win, two frowns for a loss.
     const Dibujo cara = gano ? Dibujo::CaraFeliz : Dibujo::CaraTriste;
     v.controles.push_back(dibujo("Image1_0", {8, 24, arte::TamCaja, arte::TamCaja}, cara));
@@ -111,6 +113,7 @@ Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo,
 
 Ventana hoja(const HojaPuntaje& h, bool ingles) {
     Ventana v{"Form3", std::string(textos::Puntaje.en_idioma(ingles)), {208, 102, 145, 281}, false, true, true, true, {}};
+    v.alerta = true;
     v.controles.push_back(control(Clase::Recuadro, "Marco", {8, 8, 129, 225}));
     constexpr int m = 0;  // everything else on the sheet sits in the frame
     auto enMarco = [](Control c) {

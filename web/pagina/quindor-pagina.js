@@ -310,21 +310,25 @@
     const mano = $("mano");
     mano.setAttribute("aria-label", a.mano.nombre);
     const idDe = (it) => (it.tipo === 6 ? "ficha-" + it.indice : "item-" + it.tipo);
-    const nuevos = [];
+    // An item that stays keeps its element: a screen reader's focus on it
+    // (the selected tile, as a window opens) is not lost to a new one.
+    const viejos = new Map([...mano.children, ...$("otros").children].map((el) => [el.id, el]));
+    const nuevos = new Map([[mano, []], [$("otros"), []]]);
     const hijo = (it, rol, padre) => {
-      const el = document.createElement("div");
-      el.id = idDe(it);
+      const id = idDe(it);
+      const el = viejos.get(id) || document.createElement("div");
+      viejos.delete(id);
+      el.id = id;
       el.className = "elemento";
       el.setAttribute("role", rol);
       el.setAttribute("aria-label", it.nombre);
       if (it.descripcion) el.setAttribute("aria-description", it.descripcion);
+      else el.removeAttribute("aria-description");
       colocar(el, it.caja);
-      nuevos.push([padre, el]);
+      nuevos.get(padre).push(el);
       return el;
     };
     for (const f of a.fichas) hijo(f, "option", mano);
-    // The ends take the focus while a lifted tile picks one: they are
-    // choices of the same list.
     // The open ends are choices of the same list while a lifted tile picks
     // one of them; otherwise they are plain items beside the hand.
     const eligiendo = a.foco && (a.foco.tipo === 1 || a.foco.tipo === 2);
@@ -332,19 +336,34 @@
       const extremo = o.tipo === 1 || o.tipo === 2;
       hijo(o, extremo && eligiendo ? "option" : "img", extremo && eligiendo ? mano : $("otros"));
     }
-    mano.textContent = "";
-    $("otros").textContent = "";
-    for (const par of nuevos) par[0].appendChild(par[1]);
+    for (const el of viejos.values()) el.remove();
+    // In order, moving only what is out of place.
+    nuevos.forEach((hijos, padre) => hijos.forEach((el, i) => {
+      if (padre.children[i] !== el) padre.insertBefore(el, padre.children[i] || null);
+    }));
     const foco = a.foco ? idDe(a.foco) : "";
     for (const el of mano.children) el.setAttribute("aria-selected", el.id === foco ? "true" : "false");
     if (foco && $(foco)) mano.setAttribute("aria-activedescendant", foco);
     else mano.removeAttribute("aria-activedescendant");
-    if (anuncio) {
-      const r = $("anuncio");
-      // Emptied first, so the same sentence twice is still told twice.
-      r.textContent = "";
-      setTimeout(() => { r.textContent = anuncio; }, 30);
-    }
+    if (anuncio) decir(anuncio);
+  }
+
+  // A sentence is written into a live region a moment after it was emptied,
+  // so the same sentence twice is still told twice. An open dialog makes
+  // the rest of the page inert, the page's live region with it: while one
+  // is open or opening (one opens in the same turn as the sentence made just
+  // before it), the sentence goes to the dialog's own region, once the
+  // dialog is on screen and its words and focus have been told.
+  function decir(texto) {
+    $("anuncio").textContent = "";
+    setTimeout(() => {
+      const d = modal;
+      if (!d) { $("anuncio").textContent = texto; return; }
+      d.presentado.then(() => {
+        d.region.textContent = "";
+        setTimeout(() => { d.region.textContent = texto; }, 30);
+      });
+    }, 30);
   }
 
   // ---- menus
@@ -483,11 +502,32 @@
     return [t, s.id];
   }
 
+  // d's words (what a screen reader reads as it opens): its description.
+  function describir(d, texto, id) {
+    if (!texto) return;
+    const el = document.createElement("div");
+    el.id = id;
+    el.hidden = true;
+    el.textContent = texto;
+    d.appendChild(el);
+    d.setAttribute("aria-describedby", id);
+  }
+
+  // The dialog open or opening, from mostrarModal until it ends.
+  let modal = null;
+
   function mostrarModal(d, alCancelar) {
     return new Promise((resolver) => {
+      modal = d;
       pausado = true;
       cerrarMenus();
       llamarCancelarArrastre();
+      // The dialog's own live region (see decir).
+      d.region = document.createElement("div");
+      d.region.className = "oculto";
+      d.region.setAttribute("aria-live", "polite");
+      d.region.setAttribute("aria-atomic", "true");
+      d.appendChild(d.region);
       document.body.appendChild(d);
       let hecho = false;
       d.terminar = (valor) => {
@@ -495,6 +535,7 @@
         hecho = true;
         d.close();
         d.remove();
+        modal = null;
         $("mano").focus({ preventScroll: true });
         resolver(valor);
       };
@@ -502,6 +543,7 @@
       d.showModal();
       const def = d.querySelector("[data-predeterminado]");
       if (def) def.focus();
+      d.presentado = new Promise((listo) => trasElCuadro(listo));
     });
   }
   // A window that opens over a drag ends it, as on the desktop; the program
@@ -526,6 +568,10 @@
     const cerrar = (i) => d.terminar(resultado(i));
     const [titulo, idTitulo] = barraTitulo(desc.titulo, desc.herramienta, () => cerrar(-1));
     d.setAttribute("aria-labelledby", idTitulo);
+    // Read whole as it appears, even when the focus it takes from the board
+    // is not told (the board's item it had just went, or the window before
+    // it just closed).
+    if (desc.alerta) d.setAttribute("role", "alertdialog");
     const area = document.createElement("div");
     area.className = "area" + (desc.gris ? " gris" : "");
     area.style.width = css(desc.cliente[2]);
@@ -609,6 +655,7 @@
       elementos.push(el);
     });
     d.append(titulo, area);
+    describir(d, desc.descripcion, idTitulo + "-texto");
     // Enter presses the default button wherever the focus is.
     d.addEventListener("keydown", (e) => {
       if (e.key !== "Enter" || e.target.tagName === "BUTTON") return;

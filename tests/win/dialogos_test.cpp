@@ -3,6 +3,9 @@
 // out. Under Wine at 96 DPI a logical pixel is a pixel.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "testing/almacen_memoria.h"
 #include "testing/pantalla_sin_ventanas.h"
 #include "vista/ventanas/ventanas.h"
+#include "engine/hoja.h"
+#include "win/com.h"
 #include "win/controles.h"
 #include "win/pantalla_win.h"
 #include "win/utf.h"
@@ -218,6 +223,62 @@ TEST(Resultado, VeredictoMarcadorYBotonEnCadaIdioma) {
         EXPECT_EQ(boton, c.boton);
         EXPECT_EQ(cliente, (Area{107, 23, 272, 122}));
         EXPECT_EQ(lugarVeredicto, (Area{48, 29, 169, 25}));
+    }
+}
+
+// --- Every window's words ------------------------------------------------------
+
+// What a screen reader reads as each window opens: its client object's
+// description, asked for as a screen reader asks, while the window is up.
+TEST(Descripcion, CadaVentanaDiceSusPalabrasEnCadaIdioma) {
+    ComIniciado com;
+    HojaPuntaje hoja;
+    hoja.anotar(12, 0);
+    hoja.anotar(0, 9);
+    const struct {
+        const char* que;
+        bool ingles;
+        std::function<void(HWND)> abrir;
+        const wchar_t* dice;
+    } casos[] = {
+        {"notice", false, [](HWND p) { mostrarAviso(p, "Pido una ficha", L"Quindor para Windows", false, {}); },
+         L"Pido una ficha"},
+        {"notice en", true, [](HWND p) { mostrarAviso(p, "I take a piece", L"Quindor for Windows", true, {}); },
+         L"I take a piece"},
+        {"result", false,
+         [](HWND p) { mostrarResultado(p, true, "151 - 87", L"Quindor para Windows", false, {}); },
+         L"Ud. gana !! Ud. 151, la computadora 87"},
+        {"result en", true,
+         [](HWND p) { mostrarResultado(p, false, "87 - 151", L"Quindor for Windows", true, {}); },
+         L"You lose !! You 87, the computer 151"},
+        {"sheet", false, [&](HWND p) { mostrarHoja(p, hoja, false); }, L"Sus puntos: 12. Puntos de la computadora: 9"},
+        {"sheet en", true, [&](HWND p) { mostrarHoja(p, hoja, true); }, L"Your points: 12. The computer's points: 9"},
+        {"about en", true, [](HWND p) { mostrarAcerca(p, true, {}); },
+         L"Quindor for Windows. Version 1.0. Created by the Quindor team. Comments and suggestions: "
+         L"hello@quindor.example. Made at home, 2026. https://quindor.example"},
+        {"options", false, [](HWND p) { Dialogo(vv::opciones({}, false)).ejecutar(p); },
+         L"Tipo de puntuación. Nivel de dificultad"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        VentanaPrueba principal(ancho(tituloPrincipal(c.ingles)).c_str());
+        std::wstring descripcion = L"<not asked>";
+        Contestador contestador({[&](HWND d) {
+            ComPtr<IAccessible> a;
+            if (SUCCEEDED(AccessibleObjectFromWindow(d, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(a.poner())))) {
+                VARIANT yo;
+                VariantInit(&yo);
+                yo.vt = VT_I4;
+                yo.lVal = CHILDID_SELF;
+                Bstr b;
+                descripcion = SUCCEEDED(a->get_accDescription(yo, b.poner())) ? b.texto() : L"<error>";
+            }
+            pulsarPredeterminado(d);
+        }});
+        c.abrir(principal.hwnd());
+        ASSERT_TRUE(contestador.completo());
+        EXPECT_EQ(descripcion, c.dice);
     }
 }
 

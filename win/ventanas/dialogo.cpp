@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win/controles.h"
+#include "win/ventanas/descrito.h"
 #include "win/utf.h"
 
 namespace quindor::win {
@@ -128,8 +129,20 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
         if (laminas_.empty()) return FALSE;
         pintar();
         return TRUE;
+    case WM_GETOBJECT:
+        // A screen reader asks: the client object is described by the
+        // window's words.
+        if (static_cast<LONG>(static_cast<DWORD>(l)) == OBJID_CLIENT && !descripcion_.empty()) {
+            if (!com_) com_.emplace();
+            if (const LRESULT r = objetoDescrito(hwnd_, w, l, descripcion_)) {
+                SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, r);
+                return TRUE;
+            }
+        }
+        return FALSE;
     case WM_NCDESTROY:
         hwnd_ = nullptr;
+        com_.reset();
         return FALSE;
     default:
         return FALSE;
@@ -141,6 +154,7 @@ void Dialogo::iniciar() {
     dpi_ = dpiDe(hwnd_);
     if (ventana_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
     SetWindowTextW(hwnd_, ancho(ventana_.titulo).c_str());
+    descripcion_ = ancho(vista::ventanas::descripcion(ventana_));
     crearControles();
     disponer(dpi_, nullptr);
     creado();

@@ -10,15 +10,21 @@
 // A push button ends the window as its Accion says; Enter presses the
 // default button; Escape cancels where the description lets it; the close
 // box cancels. A window that does more overrides pulsado() and alCerrar().
+// Its client object's description, for a screen reader, is the window's
+// words (vista::ventanas::descripcion; win/ventanas/descrito.h): COM is
+// started on the first such question and ends with the window.
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "vista/ventanas/descripcion.h"
+#include "win/com.h"
 #include "win/dib.h"
 #include "win/escala.h"
 #include "win/manijas.h"
@@ -96,6 +102,9 @@ private:
     // its window.
     std::vector<std::pair<vista::ventanas::Letra, Fuente>> fuentes_;
     Pincel gris_;
+    // The window's words, and COM while a screen reader is served them.
+    std::wstring descripcion_;
+    std::optional<ComIniciado> com_;
 };
 
 }  // namespace quindor::win

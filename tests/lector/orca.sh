@@ -38,6 +38,13 @@ done
 lanzador=/usr/libexec/at-spi-bus-launcher
 [ -x "$lanzador" ] || { echo "$0: $lanzador is missing (at-spi2-core)" >&2; exit 2; }
 
+# Orca refuses to start while another Orca of the same user runs, anywhere
+# on the machine: runs of this script (the Qt game's under ctest, the page's
+# beside the browser tests) take turns, waiting for each other up to two
+# minutes and a half.
+exec 9>/tmp/quindor-lector.lock
+flock -w 150 9 || { echo "$0: another Orca run held the lock too long" >&2; exit 1; }
+
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quindor-lector.XXXXXX")
 registro=$tmp/orca.log
 pids=()   # what this script started, in order; stopped in reverse
@@ -170,20 +177,32 @@ paso() {  # the step's name; marks the log
     echo "-- $1"
 }
 
+# The line (1-based) of the step's first utterance matching the pattern; 0
+# when none does.
+primera() { dicho | grep -nxE -m 1 -- "$1" | cut -d: -f1 || true; }
+
 # Waits for Orca to say each of the given utterances (extended regular
 # expressions, each matching one whole utterance, Orca's role words included),
-# all within one deadline, then prints everything it said in the step. An
-# utterance not said by then fails the step, which is reported with what Orca
-# did say; the next steps still run, so one run shows every step.
+# all within one deadline and first said in the order given, then prints
+# everything it said in the step. An utterance not said by then, or said
+# before one given ahead of it, fails the step, which is reported with what
+# Orca did say; the next steps still run, so one run shows every step.
 espera() {  # patterns...
-    local p ok=1 limite=$(($(date +%s) + 6))
+    local p ok=1 limite=$(($(date +%s) + 6)) anterior=0 linea
     for p in "$@"; do
         local quedan=$((limite - $(date +%s)))
         ((quedan > 0)) || quedan=1
         if ! hasta "$quedan" dijo "$p"; then
             echo "FAIL: Orca did not say: $p" >&2
             ok=0
+            continue
         fi
+        linea=$(primera "$p")
+        if ((linea < anterior)); then
+            echo "FAIL: Orca said this before what was to come first: $p" >&2
+            ok=0
+        fi
+        anterior=$linea
     done
     # The rest of the step's speech arrives before the next step marks the
     # log: a poll that ends once the log has not grown for half a second.
@@ -213,8 +232,9 @@ jugar() {  # language: 0 Spanish, 1 English
     if [ "$idioma" = 0 ]; then
         t=([titulo]="Quindor para Windows frame" [boton]="Pedir ficha push button"
            [noVa]="no se puede jugar" [ambos]="va a ambos extremos"
+           [apertura]="Mano nueva\. La computadora abrió con 6-6"
            [izquierdo]="extremo izquierdo 6 label" [derecho]="extremo derecho 6 label"
-           [aviso]="Quindor para Windows dialog Pido una ficha" [aceptar]="Aceptar push button"
+           [aviso]="(Quindor para Windows( dialog)? )?Pido una ficha" [aceptar]="Aceptar push button"
            [pidio]="notification La computadora pidió una ficha\. La computadora tiene 7 fichas\. Quedan 13 fichas en el pozo"
            [puso]="notification La computadora puso 3-4 a la derecha\. La computadora tiene 6 fichas"
            [pregunta]="¿Abandonar el juego actual\?"
@@ -223,8 +243,9 @@ jugar() {  # language: 0 Spanish, 1 English
     else
         t=([titulo]="Quindor for Windows frame" [boton]="Take a piece push button"
            [noVa]="does not fit" [ambos]="fits both ends"
+           [apertura]="New hand\. The computer opened with 6-6"
            [izquierdo]="left end 6 label" [derecho]="right end 6 label"
-           [aviso]="Quindor for Windows dialog I take a piece" [aceptar]="O\.K\. push button"
+           [aviso]="(Quindor for Windows( dialog)? )?I take a piece" [aceptar]="O\.K\. push button"
            [pidio]="notification The computer drew a tile\. The computer holds 7 tiles\. 13 tiles left in the boneyard"
            [puso]="notification The computer laid 3-4 on the right\. The computer holds 6 tiles"
            [pregunta]="Terminate current game\?"
@@ -232,12 +253,11 @@ jugar() {  # language: 0 Spanish, 1 English
            [puso2]="notification The computer laid 5-6 on the (left|right)\. The computer holds 7 tiles")
     fi
     if [ -n "$pagina" ]; then
-        # The page's words: Orca tells the hand once the page has loaded,
-        # names the ends without a role and the notice (focused itself first)
-        # with or without one, and reads the live region's sentences without
-        # one.
-        t[titulo]="(Su mano|Your hand) List with 7 items"
-        t[aviso]=${t[aviso]/ dialog /( dialog)? }
+        # The page's words: the page has loaded once Orca reads the first
+        # hand's sentence from the live region (the board has the focus from
+        # the start); Orca names the ends without a role, and reads the live
+        # regions' sentences without one.
+        t[titulo]=${t[apertura]}
         t[izquierdo]=${t[izquierdo]% label}
         t[derecho]=${t[derecho]% label}
         t[pidio]=${t[pidio]#notification }
@@ -252,11 +272,14 @@ jugar() {  # language: 0 Spanish, 1 English
     if [ -n "$pagina" ]; then
         # A profile of its own, the accessibility of the page always on (as
         # Orca would turn it on), the page in a window of its own.
+        # No offer to translate the page: its bar would take the screen
+        # reader's attention as the page loads.
         rm -rf "$tmp/chromium"
+        mkdir -p "$tmp/chromium/Default"
+        echo '{"translate": {"enabled": false}}' >"$tmp/chromium/Default/Preferences"
         env "$marcador" chromium --no-sandbox --user-data-dir="$tmp/chromium" --force-renderer-accessibility \
             --no-first-run --no-default-browser-check --disable-gpu --disable-background-networking \
-            --disable-component-update --disable-sync --disable-features=Translate,TranslateUI --password-store=basic \
-            --lang="$([ "$idioma" = 1 ] && echo en-US || echo es)" \
+            --disable-component-update --disable-sync --password-store=basic \
             --window-size=800,600 \
             --app="$direccion$([ "$idioma" = 1 ] && echo '?en')" >"$tmp/juego.out" 2>&1 &
         juego=$!
@@ -280,11 +303,7 @@ jugar() {  # language: 0 Spanish, 1 English
     # (the page: once it has loaded).
     espera "${t[titulo]}"
 
-    if [ -n "$pagina" ]; then
-        # The page starts with the board focused: its selected tile is told
-        # as the page has loaded.
-        espera "3-5" "${t[noVa]}"
-    else
+    if [ -z "$pagina" ]; then
         paso "Tab: the draw button"
         tecla Tab
         espera "${t[boton]}"

@@ -89,6 +89,57 @@ test("the live region tells the computer's move after the player's", async () =>
   });
 });
 
+// The screen-reader tests' hands (tests/lector/reparto.h), by keys: the
+// computer draws after the player's lay, and the next hand starts with its
+// draw. Each notice is an alert dialog described by its words; the sentence
+// made as it opens is said in its own live region (the page's is inert under
+// it), once; every sentence comes once, in the game's order.
+test("a notice is described by its words and the sentence made as it opens is said inside it", async (t) => {
+  if (!process.env.QUINDOR_LECTOR) return t.skip("no page of quindor_lector_web (scripts/web --tests)");
+  await c.conPagina(navegador, { ruta: "lector/index.html" }, async (page) => {
+    // Every sentence written to a live region from here on, where it went.
+    await page.evaluate(() => {
+      window.__dichos = [];
+      new MutationObserver((ms) => {
+        for (const m of ms) {
+          const r = m.target.closest && m.target.closest("[aria-live]");
+          if (r && r.textContent) window.__dichos.push([r.closest("dialog") ? "dialog" : "page", r.textContent]);
+        }
+      }).observe(document.body, { subtree: true, childList: true });
+    });
+    const aviso = async () => {
+      const d = page.locator('dialog[open][data-id="Form5"]');
+      await d.waitFor();
+      assert.equal(await d.getAttribute("role"), "alertdialog");
+      const descrita = await d.getAttribute("aria-describedby");
+      assert.equal(await page.locator(`[id="${descrita}"]`).textContent(), "Pido una ficha");
+    };
+    const dicho = (n) => page.waitForFunction((k) => window.__dichos.length >= k, n);
+
+    for (const k of ["ArrowRight", "Enter", "ArrowRight", "Enter"]) await page.keyboard.press(k);
+    await aviso();
+    await dicho(1);
+    await page.keyboard.press("Enter");
+    await dicho(2);
+    await page.keyboard.press("F2");
+    await page.locator("dialog[open].caja").waitFor();
+    await page.keyboard.press("Enter");
+    await aviso();
+    await dicho(3);
+    await page.keyboard.press("Enter");
+    await dicho(4);
+    // A moment for a sentence said twice to show.
+    await page.waitForTimeout(300);
+    assert.deepEqual(await page.evaluate(() => window.__dichos), [
+      ["dialog", "La computadora pidió una ficha. La computadora tiene 7 fichas. Quedan 13 fichas en el pozo"],
+      ["page", "La computadora puso 3-4 a la derecha. La computadora tiene 6 fichas"],
+      ["dialog", "Mano nueva. Ud. abrió con 6-6. La computadora pidió una ficha. La computadora tiene 8 fichas. " +
+        "Quedan 13 fichas en el pozo"],
+      ["page", "La computadora puso 5-6 a la izquierda. La computadora tiene 7 fichas"],
+    ]);
+  });
+});
+
 test("after one visit the game starts with no network", async () => {
   await c.conPagina(navegador, {}, async (page, ctx) => {
     // The worker has cached the files and controls the page.

@@ -28,7 +28,8 @@ function lanzar() {
 // Runs cuerpo(page, ctx) on a fresh page of the game (its own context: its
 // own storage and service worker) and fails when the page logged an error or
 // threw, whatever cuerpo did. opciones: contexto (newContext options),
-// antes (a script run before the page's own, addInitScript).
+// antes (a script run before the page's own, addInitScript), ruta (a page
+// other than the game's, from the server's root: "lector/index.html").
 async function conPagina(navegador, opciones, cuerpo) {
   const ctx = await navegador.newContext({ viewport: { width: 800, height: 520 }, ...(opciones.contexto || {}) });
   const errores = [];
@@ -37,7 +38,7 @@ async function conPagina(navegador, opciones, cuerpo) {
   const page = await ctx.newPage();
   if (opciones.antes) await page.addInitScript(opciones.antes);
   try {
-    await page.goto(BASE);
+    await page.goto(BASE + (opciones.ruta || ""));
     await esperarTablero(page);
     await cuerpo(page, ctx);
   } finally {

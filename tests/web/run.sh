@@ -13,7 +13,10 @@
 # tests/pixeles/posiciones.h against the page's canvas at scale 1 and 2,
 # the page's program being quindor_pixeles_web from the emscripten build
 # folder beside the site (BUILD_WEB_DIR-build, as scripts/web --tests leaves
-# it).
+# it). quindor_lector_web's page (BUILD_WEB_DIR-build/tests/web/lector, as
+# scripts/web --tests leaves it), when there, is served at /lector/ for the
+# scenarios, and Orca listens to it in Chromium beside them
+# (tests/lector/orca.sh --pagina).
 set -euo pipefail
 aqui=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: tests/web/run.sh BUILD_WEB_DIR [LINUX_BUILD_DIR]" >&2; exit 2; }
@@ -21,6 +24,8 @@ web=$(cd "$1" && pwd)
 linux=""
 [ $# -eq 2 ] && linux=$(cd "$2" && pwd)
 pagina_pixeles=$web-build/tests/web/pagina
+pagina_lector=$web-build/tests/web/lector
+[ -f "$pagina_lector/quindor.wasm" ] || pagina_lector=""
 [ -f "$web/index.html" ] && [ -f "$web/quindor.wasm" ] || { echo "run.sh: $web holds no site (scripts/web)" >&2; exit 1; }
 if [ -n "$linux" ]; then
     for f in "$linux/tests/quindor_pixeles" "$linux/tests/quindor_pixeles_comparar"; do
@@ -33,9 +38,9 @@ cd "$aqui"
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error
 
 tmp=$(mktemp -d)
-servidor="" pixeles=""
+servidor="" pixeles="" lector=""
 parar() {
-    for p in $pixeles $servidor; do
+    for p in $lector $pixeles $servidor; do
         kill "$p" 2>/dev/null || true
         wait "$p" 2>/dev/null || true
     done
@@ -43,7 +48,7 @@ parar() {
 }
 trap parar EXIT
 
-node servidor.js "$web" "/pixeles=$pagina_pixeles" >"$tmp/puerto" &
+node servidor.js "$web" "/pixeles=$pagina_pixeles" ${pagina_lector:+"/lector=$pagina_lector"} >"$tmp/puerto" &
 servidor=$!
 for _ in $(seq 100); do
     [ -s "$tmp/puerto" ] && break
@@ -51,6 +56,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 export QUINDOR_URL="http://127.0.0.1:$(head -1 "$tmp/puerto")/"
+[ -z "$pagina_lector" ] || export QUINDOR_LECTOR=1
 
 # The board's pixels: the Qt program's pictures, the page's for the same
 # positions and scales, compared left of the panels. Run beside the
@@ -85,6 +91,12 @@ if [ -n "$linux" ]; then
     pixeles=$!
 fi
 
+# Orca with the page on the screen-reader tests' hands, in both languages.
+if [ -n "$pagina_lector" ]; then
+    ../lector/orca.sh --pagina "$pagina_lector" >"$tmp/lector.log" 2>&1 &
+    lector=$!
+fi
+
 fallos=0
 # The scenarios, two files at a time.
 node --test --test-reporter=tap --test-concurrency=2 ./*.test.js || fallos=1
@@ -94,5 +106,11 @@ if [ -n "$pixeles" ]; then
     wait "$pixeles" || fallos=1
     pixeles=""
     cat "$tmp/pixeles.log"
+fi
+if [ -n "$lector" ]; then
+    echo "== Orca with the page in Chromium"
+    wait "$lector" || fallos=1
+    lector=""
+    cat "$tmp/lector.log"
 fi
 exit "$fallos"

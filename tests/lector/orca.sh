@@ -38,13 +38,6 @@ done
 lanzador=/usr/libexec/at-spi-bus-launcher
 [ -x "$lanzador" ] || { echo "$0: $lanzador is missing (at-spi2-core)" >&2; exit 2; }
 
-# Orca refuses to start while another Orca of the same user runs, anywhere
-# on the machine: runs of this script (the Qt game's under ctest, the page's
-# beside the browser tests) take turns, waiting for each other up to two
-# minutes and a half.
-exec 9>/tmp/quindor-lector.lock
-flock -w 150 9 || { echo "$0: another Orca run held the lock too long" >&2; exit 1; }
-
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quindor-lector.XXXXXX")
 registro=$tmp/orca.log
 pids=()   # what this script started, in order; stopped in reverse

@@ -8,13 +8,29 @@
 # speech off it drops its messages, a live region's sentences among them),
 # but no speech server is reached: the speech-dispatcher client cannot be
 # imported, and Orca runs without one.
+#
+# Orca refuses to start while another Orca of the same user runs anywhere on
+# the machine (it asks pgrep), though this one has a display, a session bus
+# and an accessibility bus of its own: that question finds none, so that
+# runs of the test (the Qt game's, the page's) may overlap.
 import builtins
 import os
+import subprocess
 import sys
 
 _registro = os.environ.get("QUINDOR_LECTOR_LOG")
 if _registro:
     sys.modules["speechd"] = None
+
+    _Popen = subprocess.Popen
+
+    class _SinOtrosOrca(_Popen):
+        def __init__(self, args, *pos, **kw):
+            if isinstance(args, str) and args.startswith("pgrep -u ") and args.endswith(" -x orca"):
+                args = "true"
+            super().__init__(args, *pos, **kw)
+
+    subprocess.Popen = _SinOtrosOrca
     _abrir = builtins.open
 
     def _abrir_con_lineas(file, mode="r", buffering=-1, *args, **kwargs):

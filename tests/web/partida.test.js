@@ -49,11 +49,12 @@ async function partida(page, modo, mover) {
       assert.match(e.dialogo.texto, new RegExp(`${p1} - ${com}`));
       assert.match(e.dialogo.texto, p1 > com ? /gana|win/ : /pierde|lose/);
       await c.contestar(page, e, modo);
-      // A new game: fresh totals, and the live region says so in the game's
-      // language.
+      // A new game: fresh totals, and a live region says so in the game's
+      // language: the page's, or the notice's when the new hand starts with
+      // the computer's draw.
       assert.deepEqual((await c.esperarCalma(page)).totales, ["0", "0"]);
       const ingles = (await page.evaluate(() => document.documentElement.lang)) === "en";
-      await page.waitForFunction((t) => document.getElementById("anuncio").textContent.includes(t),
+      await page.waitForFunction((t) => [...document.querySelectorAll("[aria-live]")].some((r) => r.textContent.includes(t)),
         ingles ? "New hand." : "Mano nueva.");
       visto.resultado = [p1, com];
       return visto;

@@ -39,3 +39,45 @@ if _registro:
         return _abrir(file, mode, buffering, *args, **kwargs)
 
     builtins.open = _abrir_con_lineas
+
+# Orca 43 handles its event queue out of order under load: the busy event
+# of a page that started loading can come after the page's load-complete,
+# and Orca then takes the page for loading for good and ignores its windows.
+# A busy event whose document is no longer busy is dropped, as stale.
+if _registro:
+    import importlib.abc
+    import importlib.util
+
+    def _sin_carga_vieja(modulo):
+        Script = modulo.Script
+        original = Script.onBusyChanged
+
+        def onBusyChanged(self, event):
+            try:
+                import pyatspi
+
+                vieja = event.detail1 and not event.source.getState().contains(pyatspi.STATE_BUSY)
+            except Exception:
+                vieja = False
+            if vieja:
+                return True
+            return original(self, event)
+
+        Script.onBusyChanged = onBusyChanged
+
+    class _Parche(importlib.abc.MetaPathFinder):
+        def find_spec(self, nombre, ruta, objetivo=None):
+            if nombre != "orca.scripts.web.script":
+                return None
+            sys.meta_path.remove(self)
+            spec = importlib.util.find_spec(nombre)
+            cargar = spec.loader.exec_module
+
+            def exec_module(modulo):
+                cargar(modulo)
+                _sin_carga_vieja(modulo)
+
+            spec.loader.exec_module = exec_module
+            return spec
+
+    sys.meta_path.insert(0, _Parche())

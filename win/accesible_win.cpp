@@ -88,7 +88,13 @@ LRESULT AccesibleTablero::responder(WPARAM w, LPARAM l) {
                                 reinterpret_cast<IUnknown*>(static_cast<IAccessible*>(tablero.get())));
 }
 
-const std::string& AccesibleTablero::ultimoAnuncio() const { return ctx_->observador.narrador().ultimo(); }
+const std::string& AccesibleTablero::ultimoAnuncio() const { return ctx_->observador.ultimo(); }
+
+void AccesibleTablero::retener() { ctx_->observador.retener(); }
+
+void AccesibleTablero::soltar() {
+    if (const std::string dicho = ctx_->observador.soltar(); !dicho.empty()) anunciar(dicho);
+}
 
 void AccesibleTablero::enviar(DWORD evento, LONG id) const { NotifyWinEvent(evento, ctx_->hwnd, OBJID_CLIENT, id); }
 

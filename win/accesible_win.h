@@ -145,6 +145,12 @@ public:
     // goes, or the child window does.
     void nombrar(HWND hija, std::string_view nombre);
 
+    // A window is opening over the board: what the game records from now on
+    // is announced by soltar(), once the window has closed (its opening and
+    // its own words would cut the announcement off), in order, once.
+    void retener();
+    void soltar();
+
     // The last announcement made, empty before the first.
     const std::string& ultimoAnuncio() const;
     // Whether a screen reader has asked for the board, so that COM runs.

@@ -25,24 +25,52 @@ HWND PantallaWin::dueno() const {
     return ultima && IsWindowVisible(ultima) ? ultima : conexion_.principal;
 }
 
+namespace {
+
+// For the life of one window the game opens: what the screen reader is told
+// of the refresh before it waits until the window has closed. A Windows
+// screen reader cuts off speech when the focus moves into a window, so a
+// sentence told as it opens would be lost; told as it closes, it comes after
+// the window's words and before anything the game does next.
+class Retencion {
+public:
+    explicit Retencion(const PantallaWin::Conexion& c) : c_(c) {
+        if (c_.retener) c_.retener();
+    }
+    ~Retencion() {
+        if (c_.soltar) c_.soltar();
+    }
+    Retencion(const Retencion&) = delete;
+    Retencion& operator=(const Retencion&) = delete;
+
+private:
+    const PantallaWin::Conexion& c_;
+};
+
+}  // namespace
+
 // Each window opens over an up-to-date board.
 
 void PantallaWin::Msg(std::string_view que) {
+    const Retencion r(conexion_);
     if (conexion_.refrescar) conexion_.refrescar();
     mostrarAviso(dueno(), que, tituloPrincipal(), ingles(), dibujos_);
 }
 
 Respuesta PantallaWin::caja(std::string_view texto, Caja tipo) {
+    const Retencion r(conexion_);
     if (conexion_.refrescar) conexion_.refrescar();
     return mostrarCaja(dueno(), tituloPrincipal(), texto, tipo, ingles());
 }
 
 void PantallaWin::mostrarHoja() {
+    const Retencion r(conexion_);
     if (conexion_.refrescar) conexion_.refrescar();
     if (conexion_.hoja) win::mostrarHoja(dueno(), conexion_.hoja(), ingles());
 }
 
 void PantallaWin::mostrarResultado(bool gano, std::string_view marcador) {
+    const Retencion r(conexion_);
     if (conexion_.refrescar) conexion_.refrescar();
     win::mostrarResultado(dueno(), gano, marcador, tituloPrincipal(), ingles(), dibujos_);
 }

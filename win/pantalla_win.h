@@ -27,6 +27,11 @@ public:
         std::function<void()> refrescar;
         // The engine's score sheet, asked at each showing.
         std::function<const HojaPuntaje&()> hoja;
+        // Around each window: the screen reader's announcements made as it
+        // opens are held back, and told once it has closed. Either may be
+        // null.
+        std::function<void()> retener = nullptr;
+        std::function<void()> soltar = nullptr;
     };
 
     // The store is read for the language at each window; it must outlive

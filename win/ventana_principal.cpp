@@ -193,6 +193,14 @@ void VentanaPrincipal::centrar() {
     if (x != v.left || y != v.top) SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void VentanaPrincipal::retenerAnuncios() {
+    if (accesible_) accesible_->retener();
+}
+
+void VentanaPrincipal::soltarAnuncios() {
+    if (accesible_) accesible_->soltar();
+}
+
 void VentanaPrincipal::refrescar() {
     if (!conectada()) return;
     copiar(vv::principal(*juego_));

@@ -73,6 +73,10 @@ public:
     // repaints now: the one refresh, run after every command and before
     // every window the game opens.
     void refrescar();
+    // Around a window the game opens: the board's announcements made as it
+    // opens are told once it has closed (AccesibleTablero::retener).
+    void retenerAnuncios();
+    void soltarAnuncios();
     void centrar();
     // Ends the message loop when the window is destroyed (the game's window;
     // a test's is not).

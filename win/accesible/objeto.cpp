@@ -126,7 +126,7 @@ HRESULT STDMETHODCALLTYPE Objeto::get_accChild(VARIANT id, IDispatch** hijo) {
 HRESULT STDMETHODCALLTYPE Objeto::get_accName(VARIANT id, BSTR* nombre) {
     return preguntar(id, nombre, &IAccessible::get_accName, [&] {
         if (nodo_.tablero) return texto(estrecho(ctx_->nombreDelTablero()), nombre);
-        if (nodo_.item.tipo == Tipo::Anuncio) return texto(ctx_->observador.narrador().ultimo(), nombre);
+        if (nodo_.item.tipo == Tipo::Anuncio) return texto(ctx_->observador.ultimo(), nombre);
         return texto(vista::accesible::nombre(*ctx_->juego, nodo_.item), nombre);
     });
 }

@@ -546,6 +546,35 @@ TEST_F(AccesibleWin, LaJugadaDeLaComputadoraSeAnuncia) {
     EXPECT_EQ(avisos.size(), 2u);
 }
 
+// Held while a window opens, the computer's move is told once the hold ends:
+// once, with the item's name and the notification, not before.
+TEST_F(AccesibleWin, LoRetenidoSeAnunciaAlSoltarseUnaVez) {
+    const ComPtr<IAccessible> t = raiz();
+    ASSERT_TRUE(t);
+    const std::wstring antes = ancho(acc->ultimoAnuncio());
+    acc->retener();
+    m.ponerManoCom({{4, 5}, {5, 6}});
+    prueba::turnoCom(m.juego);
+    mando.refrescar();
+    auto ev = tomarEventos();
+    EXPECT_TRUE(std::none_of(ev.begin(), ev.end(), [](const Evento& e) { return e.evento == EVENT_SYSTEM_ALERT; }));
+    EXPECT_EQ(avisos.size(), 1u);  // the new hand's only
+    EXPECT_EQ(nombre(t.get(), 6), antes);
+
+    acc->soltar();
+    const std::wstring dicho = L"La computadora puso 4-5 a la derecha. La computadora tiene 1 ficha";
+    ev = tomarEventos();
+    EXPECT_NE(std::find(ev.begin(), ev.end(), Evento{EVENT_SYSTEM_ALERT, OBJID_CLIENT, 6}), ev.end());
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[1].texto, dicho);
+    EXPECT_EQ(nombre(t.get(), 6), dicho);
+
+    // Never twice.
+    acc->soltar();
+    mando.refrescar();
+    EXPECT_EQ(avisos.size(), 2u);
+}
+
 TEST_F(AccesibleWin, LasVentanasHijasSiguenALosElementos) {
     const UINT escala = dpiDe(hwnd);
     HWND boton = CreateWindowExW(0, L"BUTTON", L"Paso", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, escalar(520, escala),

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 
 #include "ui/arte/colores.h"
-#include "ui/arte/dibujos.h"
 #include "ui/arte/imagen_qt.h"
 #include "ui/fuentes.h"
+#include "vista/ventanas/dibujos.h"
 
 namespace quindor::construir {
 
@@ -58,7 +58,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         const qreal dpr = devicePixelRatioF();
         if (dpr != dpr_) {
-            pixeles_ = arte::dibujo(dibujo_, dpr);
+            pixeles_ = vv::dibujo(dibujo_, dpr);
             dpr_ = dpr;
         }
         QPainter p(this);

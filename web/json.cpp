@@ -120,7 +120,7 @@ std::string cadena(std::string_view s) {
 std::string json(const v::Ventana& w) {
     std::string s = "{\"id\":" + cadena(w.id) + ",\"titulo\":" + cadena(w.titulo) + ",\"cliente\":" + rect(w.cliente) +
                     ",\"centrada\":" + bol(w.centrada) + ",\"herramienta\":" + bol(w.herramienta) +
-                    ",\"gris\":" + bol(w.gris) + ",\"escapeCancela\":" + bol(w.escapeCancela) +
+                    ",\"fondo\":" + color(w.fondo) + ",\"escapeCancela\":" + bol(w.escapeCancela) +
                     ",\"descripcion\":" + cadena(v::descripcion(w)) + ",\"alerta\":" + bol(w.alerta) +
                     ",\"controles\":[";
     bool primero = true;

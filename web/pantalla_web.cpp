@@ -1,10 +1,9 @@
 #include "web/pantalla_web.h"
 
 #include "engine/juego.h"
-#include "vista/arte/adornos.h"
-#include "vista/arte/iconos.h"
 #include "vista/mando.h"
 #include "vista/ventanas/cajas.h"
+#include "vista/ventanas/dibujos.h"
 #include "vista/ventanas/principal.h"
 #include "vista/ventanas/ventanas.h"
 #include "web/json.h"
@@ -13,25 +12,6 @@
 namespace quindor::web {
 
 namespace v = vista::ventanas;
-
-namespace {
-
-vista::Imagen dibujar(v::Dibujo d, double escala) {
-    switch (d) {
-    case v::Dibujo::Burbuja: return vista::arte::burbuja(escala);
-    case v::Dibujo::Computadora: return vista::arte::computadora(escala);
-    case v::Dibujo::CaraFeliz: return vista::arte::carita(true, escala);
-    case v::Dibujo::CaraTriste: return vista::arte::carita(false, escala);
-    case v::Dibujo::Icono: return vista::arte::icono(escala);
-    // A page has no glyph outlines to give: the logo shows its tile, and the
-    // About window names the game in its own labels.
-    case v::Dibujo::Logo: return vista::arte::logo(escala);
-    case v::Dibujo::Ninguno: break;
-    }
-    return {};
-}
-
-}  // namespace
 
 v::Cierre abrir(v::Ventana w) {
     // The places suit the original fonts: a one-line label whose text comes
@@ -43,7 +23,7 @@ v::Cierre abrir(v::Ventana w) {
         }
     const double escala = puente::escala();
     for (const v::Control& c : w.controles)
-        if (c.clase == v::Clase::Dibujo) puente::imagen(c.id, dibujar(c.dibujo, escala), escala);
+        if (c.clase == v::Clase::Dibujo) puente::imagen(c.id, v::dibujo(c.dibujo, escala), escala);
     return puente::ventana(json(w), w.controles.size());
 }
 

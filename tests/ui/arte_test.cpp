@@ -17,14 +17,12 @@
 
 #include "ui/arte/dibujos.h"
 #include "ui/arte/imagen_qt.h"
-#include "vista/arte/adornos.h"
 #include "vista/arte/iconos.h"
 #include "vista/arte/pinturas.h"
 
 namespace {
 
 namespace arte = quindor::arte;
-namespace vv = quindor::vista::ventanas;
 using quindor::vista::Imagen;
 
 // A picture holding every kind of pixel: opaque, half transparent
@@ -97,24 +95,6 @@ TEST(ArteQt, APictureIsDrawnOneDevicePixelForOne) {
         EXPECT_EQ(visto.at(0, 0), 0xFF010203u);
         EXPECT_EQ(visto.at(x0 + cara.ancho, y0), 0xFF010203u);
     }
-}
-
-TEST(ArteQt, EveryWindowPictureIsTheLayersOwn) {
-    struct Caso {
-        vv::Dibujo dibujo;
-        Imagen (*esperada)(double);
-    };
-    const Caso casos[] = {
-        {vv::Dibujo::Burbuja, quindor::vista::arte::burbuja},
-        {vv::Dibujo::Computadora, quindor::vista::arte::computadora},
-        {vv::Dibujo::CaraFeliz, [](double e) { return quindor::vista::arte::carita(true, e); }},
-        {vv::Dibujo::CaraTriste, [](double e) { return quindor::vista::arte::carita(false, e); }},
-        {vv::Dibujo::Icono, quindor::vista::arte::icono},
-        {vv::Dibujo::Logo, [](double e) { return quindor::vista::arte::logo(e); }},
-    };
-    for (const double e : {1.0, 2.0})
-        for (const Caso& c : casos) EXPECT_EQ(arte::dibujo(c.dibujo, e), c.esperada(e)) << int(c.dibujo) << " at " << e;
-    EXPECT_EQ(arte::dibujo(vv::Dibujo::Ninguno, 1), Imagen());
 }
 
 TEST(ArteQt, TheWindowIconIsTheLayersIconAtEverySize) {

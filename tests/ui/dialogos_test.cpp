@@ -134,6 +134,19 @@ Vista usarOpciones(Mesa& m, const std::vector<int>& clics, Salida salida,
     return v;
 }
 
+// A dialog on a flow of its own (as the screenshot program opens it): its
+// description is read from that flow before the dialog takes it over.
+TEST(Opciones, ADialogOnItsOwnFlowShowsTheStoredChoice) {
+    ajustes::AlmacenMemoria almacen;
+    almacen.valores = {{"Puntuacion", "255"}, {"Dificultad", "3"}};
+    quindor::PantallaSinVentanas pantalla;
+    VentanaOpciones ventana(almacen, pantalla, {}, nullptr);
+    std::vector<int> marcadas;
+    for (int i = 0; i < 5; ++i)
+        if (opcion(&ventana, i) && opcion(&ventana, i)->isChecked()) marcadas.push_back(i);
+    EXPECT_EQ(marcadas, (std::vector<int>{0, 4}));
+}
+
 // The store as the board layer's flow writes a choice.
 Valores guardadoDe(const vista::EleccionOpciones& e) {
     return {{"Puntuacion", e.porUnidad ? "255" : "0"}, {"Dificultad", std::to_string(e.nivel)}};

@@ -7,8 +7,11 @@
 
 #include "engine/hoja.h"
 #include "testing/mesa.h"
+#include "vista/arte/adornos.h"
+#include "vista/arte/iconos.h"
 #include "vista/disposicion.h"
 #include "vista/ventanas/cajas.h"
+#include "vista/ventanas/dibujos.h"
 #include "vista/ventanas/menus.h"
 #include "vista/ventanas/principal.h"
 #include "vista/ventanas/ventanas.h"
@@ -57,7 +60,7 @@ TEST(Ventanas, FramesFaceAndDefaultButton) {
     EXPECT_EQ(r.titulo, "Quindor");
     EXPECT_EQ(r.cliente, (vista::Rect{107, 23, 272, 122}));
     EXPECT_TRUE(r.herramienta);
-    EXPECT_FALSE(r.gris);  // the system's dialog colour, unlike the other small windows
+    EXPECT_FALSE(r.fondo);  // the system's dialog colour, unlike the other small windows
     EXPECT_EQ(control(r, "Image1_0").dibujo, Dibujo::CaraTriste);
     EXPECT_EQ(control(r, "Image1_1").dibujo, Dibujo::CaraTriste);
     EXPECT_EQ(control(r, "Label2").texto, "3 - 151");
@@ -336,4 +339,24 @@ TEST(Principal, ThePanelsComeFirstAndHoldTheirControlsAtTheBoardsPlaces) {
             EXPECT_EQ(dentro, k.dentro == p) << p;
         }
     }
+}
+
+// Which picture each Dibujo of a description means, for every front-end.
+TEST(Ventanas, EachWindowPictureIsTheLayersOwn) {
+    namespace arte = quindor::vista::arte;
+    struct Caso {
+        Dibujo dibujo;
+        vista::Imagen (*esperada)(double);
+    };
+    const Caso casos[] = {
+        {Dibujo::Burbuja, arte::burbuja},
+        {Dibujo::Computadora, arte::computadora},
+        {Dibujo::CaraFeliz, [](double e) { return arte::carita(true, e); }},
+        {Dibujo::CaraTriste, [](double e) { return arte::carita(false, e); }},
+        {Dibujo::Icono, arte::icono},
+        {Dibujo::Logo, [](double e) { return arte::logo(e); }},
+    };
+    for (const double e : {1.0, 2.0})
+        for (const Caso& c : casos) EXPECT_EQ(dibujo(c.dibujo, e), c.esperada(e)) << int(c.dibujo) << " at " << e;
+    EXPECT_EQ(dibujo(Dibujo::Ninguno, 1), vista::Imagen());
 }

@@ -163,7 +163,7 @@ TEST(Dibujos, CadaVentanaPintaSusFigurasEnSuLugar) {
         // background, so the comparison tells the two apart.
         for (bool conDibujos : {true, false}) {
             SCOPED_TRACE(conDibujos ? "con dibujos" : "sin dibujos");
-            const Dibujos dibujos = conDibujos ? Dibujos{} : Dibujos{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+            const Dibujos dibujos = conDibujos ? Dibujos{} : Dibujos{nullptr};
             Diferencia d;
             Contestador contestador({[&](HWND w) {
                 const UINT dpi = dpiDe(w);

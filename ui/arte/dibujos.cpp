@@ -8,12 +8,9 @@
 #include <cmath>
 
 #include "ui/arte/imagen_qt.h"
-#include "vista/arte/adornos.h"
 #include "vista/arte/iconos.h"
 
 namespace quindor::arte {
-
-using vista::ventanas::Dibujo;
 
 namespace {
 
@@ -44,19 +41,6 @@ public:
 };
 
 }  // namespace
-
-vista::Imagen dibujo(Dibujo d, double escala) {
-    switch (d) {
-    case Dibujo::Ninguno: break;
-    case Dibujo::Burbuja: return vista::arte::burbuja(escala);
-    case Dibujo::Computadora: return vista::arte::computadora(escala);
-    case Dibujo::CaraFeliz: return vista::arte::carita(true, escala);
-    case Dibujo::CaraTriste: return vista::arte::carita(false, escala);
-    case Dibujo::Icono: return vista::arte::icono(escala);
-    case Dibujo::Logo: return vista::arte::logo(escala);
-    }
-    return {};
-}
 
 QIcon iconoVentana() { return QIcon(new MotorIcono); }  // QIcon takes ownership
 

@@ -35,9 +35,9 @@ Dialogo::Dialogo(const vv::Ventana& v, QWidget* parent)
     // grow within it.
     setFixedSize(v.cliente.ancho, v.cliente.alto);
     if (!centrada_) setGeometry(v.cliente.x, v.cliente.y, v.cliente.ancho, v.cliente.alto);
-    if (v.gris) {
+    if (v.fondo) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, colores::GrisClaro);
+        pal.setColor(QPalette::Window, colores::qcolor(*v.fondo));
         setPalette(pal);
         setAutoFillBackground(true);
     }

@@ -33,7 +33,9 @@ VentanaOpciones::VentanaOpciones(ajustes::Almacen& almacen, Pantalla& pantalla, 
 VentanaOpciones::VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo, QWidget* parent)
     : VentanaOpciones(cargada(propio ? *propio : *flujo), std::move(propio), flujo, parent) {}
 
-VentanaOpciones::VentanaOpciones(vv::Ventana v, std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo,
+// propio by reference: the description is read from it in the same call,
+// before it moves into the member.
+VentanaOpciones::VentanaOpciones(vv::Ventana v, std::unique_ptr<vista::Opciones>&& propio, vista::Opciones* flujo,
                                  QWidget* parent)
     : Dialogo(v, parent), ventana_(std::move(v)), propio_(std::move(propio)), flujo_(propio_ ? *propio_ : *flujo) {
     for (std::size_t i = 0; i < ventana_.controles.size(); ++i)

@@ -38,7 +38,7 @@ protected:
 private:
     // On propio when given, else on *flujo.
     VentanaOpciones(std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo, QWidget* parent);
-    VentanaOpciones(vista::ventanas::Ventana v, std::unique_ptr<vista::Opciones> propio, vista::Opciones* flujo,
+    VentanaOpciones(vista::ventanas::Ventana v, std::unique_ptr<vista::Opciones>&& propio, vista::Opciones* flujo,
                     QWidget* parent);
     // The option buttons as the flow reads them.
     vista::EleccionOpciones eleccion() const;

@@ -107,8 +107,8 @@ struct Ventana {
     bool centrada = false;
     // A tool window: a small caption bar and a close box only.
     bool herramienta = false;
-    // The light grey background instead of the system's dialog colour.
-    bool gris = false;
+    // The client area's colour; none: the system's own dialog colour.
+    std::optional<Color> fondo;
     // Escape cancels the window. Off where a stray Escape must not drop the
     // player's choices (the options).
     bool escapeCancela = true;

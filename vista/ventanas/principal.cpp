@@ -36,7 +36,7 @@ Ventana principal(const Juego& juego) {
     const Estado& e = juego.estado();
     const bool ingles = juego.ingles();
     Ventana v{"Form1", std::string(titulo(ingles)), {0, 0, AnchoTablero, AltoTablero}, true, false,
-              false, false, {}};
+              std::nullopt, false, {}};
 
     v.controles.push_back(panel("Frame1", PanelPozo));
     v.controles.push_back(panel("Frame2", PanelTotales));

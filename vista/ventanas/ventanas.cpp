@@ -77,7 +77,7 @@ std::string saltos(std::string_view s) {
 }  // namespace
 
 Ventana aviso(std::string_view que, std::string_view titulo, bool ingles) {
-    Ventana v{"Form5", std::string(titulo), {214, 174, 181, 100}, false, true, true, true, {}};
+    Ventana v{"Form5", std::string(titulo), {214, 174, 181, 100}, false, true, colores::GrisClaro, true, {}};
     v.alerta = true;
     // The bubble first, so the text lies over it.
     v.controles.push_back(dibujo("Burbuja", {32, 8, arte::AnchoBurbuja, arte::AltoBurbuja}, Dibujo::Burbuja));
@@ -89,7 +89,7 @@ Ventana aviso(std::string_view que, std::string_view titulo, bool ingles) {
 
 Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo, bool ingles) {
     // Keeps the system's dialog colour rather than the grey of the others.
-    Ventana v{"Form6", std::string(titulo), {107, 23, 272, 122}, false, true, false, true, {}};
+    Ventana v{"Form6", std::string(titulo), {107, 23, 272, 122}, false, true, std::nullopt, true, {}};
     v.alerta = true;
     // Both faces show the same mood: two smiles for a win, two frowns for a loss.
     const Dibujo cara = gano ? Dibujo::CaraFeliz : Dibujo::CaraTriste;
@@ -112,7 +112,7 @@ Ventana resultado(bool gano, std::string_view marcador, std::string_view titulo,
 }
 
 Ventana hoja(const HojaPuntaje& h, bool ingles) {
-    Ventana v{"Form3", std::string(textos::Puntaje.en_idioma(ingles)), {208, 102, 145, 281}, false, true, true, true, {}};
+    Ventana v{"Form3", std::string(textos::Puntaje.en_idioma(ingles)), {208, 102, 145, 281}, false, true, colores::GrisClaro, true, {}};
     v.alerta = true;
     v.controles.push_back(control(Clase::Recuadro, "Marco", {8, 8, 129, 225}));
     constexpr int m = 0;  // everything else on the sheet sits in the frame
@@ -156,7 +156,7 @@ Ventana hoja(const HojaPuntaje& h, bool ingles) {
 }
 
 Ventana acerca(bool ingles) {
-    Ventana v{"Form2", std::string(textos::AcercaTitulo.en_idioma(ingles)), {0, 0, 260, 172}, true, false, false, true, {}};
+    Ventana v{"Form2", std::string(textos::AcercaTitulo.en_idioma(ingles)), {0, 0, 260, 172}, true, false, std::nullopt, true, {}};
     v.controles.push_back(dibujo("Image1", {8, 16, arte::TamIcono, arte::TamIcono}, Dibujo::Icono));
     v.controles.push_back(describe(etiqueta("Label1(0)", {46, 16, 193, 25}, textos::Titulo.en_idioma(ingles),
                                             {Familia::Times, 14.25, true}, Alinear::Derecha, RojoOscuro)));
@@ -172,7 +172,7 @@ Ventana acerca(bool ingles) {
 }
 
 Ventana opciones(const EleccionOpciones& e, bool ingles) {
-    Ventana v{"Form4", std::string(textos::Opciones.en_idioma(ingles)), {152, 102, 243, 211}, false, false, false, false, {}};
+    Ventana v{"Form4", std::string(textos::Opciones.en_idioma(ingles)), {152, 102, 243, 211}, false, false, std::nullopt, false, {}};
     auto grupo = [&](std::string id, Rect lugar, const textos::Par& texto) {
         // What the window asks: its groups' captions are its words.
         Control g = describe(control(Clase::Grupo, std::move(id), lugar, texto.en_idioma(ingles)));

@@ -573,7 +573,8 @@
     // it just closed).
     if (desc.alerta) d.setAttribute("role", "alertdialog");
     const area = document.createElement("div");
-    area.className = "area" + (desc.gris ? " gris" : "");
+    area.className = "area";
+    if (desc.fondo) area.style.background = desc.fondo;
     area.style.width = css(desc.cliente[2]);
     area.style.height = css(desc.cliente[3]);
     desc.controles.forEach((c, i) => {

@@ -16,7 +16,6 @@ using vista::ventanas::Control;
 namespace {
 
 constexpr DWORD EstiloVentana = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr COLORREF GrisClaro = ref(vista::colores::GrisClaro);
 
 DWORD estiloExtendido(bool herramienta) { return herramienta ? WS_EX_TOOLWINDOW : WS_EX_DLGMODALFRAME; }
 
@@ -33,17 +32,8 @@ void sinEscaladoAutomatico(HWND h) {
 Area area(vista::Rect r) { return {r.x, r.y, r.ancho, r.alto}; }
 
 Productor productor(const Dibujos& d, vista::ventanas::Dibujo dibujo) {
-    using D = vista::ventanas::Dibujo;
-    switch (dibujo) {
-    case D::Burbuja: return d.burbuja;
-    case D::Computadora: return d.computadora;
-    case D::CaraFeliz: return d.caraGana;
-    case D::CaraTriste: return d.caraPierde;
-    case D::Icono: return d.icono;
-    case D::Logo: return d.logo;
-    case D::Ninguno: break;
-    }
-    return {};
+    if (!d.dibujar || dibujo == vista::ventanas::Dibujo::Ninguno) return {};
+    return [f = d.dibujar, dibujo](double escala) { return f(dibujo, escala); };
 }
 
 bool seCruzan(vista::Rect a, vista::Rect b) {
@@ -122,7 +112,7 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
         }
         SetBkMode(dc, TRANSPARENT);
         if (h && h->transparente) return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
-        SetBkColor(dc, ventana_.gris ? GrisClaro : GetSysColor(COLOR_BTNFACE));
+        SetBkColor(dc, ventana_.fondo ? ref(*ventana_.fondo) : GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<INT_PTR>(fondo());
     }
     case WM_PAINT:
@@ -152,7 +142,7 @@ INT_PTR Dialogo::mensaje(UINT m, WPARAM w, LPARAM l) {
 void Dialogo::iniciar() {
     sinEscaladoAutomatico(hwnd_);
     dpi_ = dpiDe(hwnd_);
-    if (ventana_.gris) gris_.reset(CreateSolidBrush(GrisClaro));
+    if (ventana_.fondo) gris_.reset(CreateSolidBrush(ref(*ventana_.fondo)));
     SetWindowTextW(hwnd_, ancho(ventana_.titulo).c_str());
     descripcion_ = ancho(vista::ventanas::descripcion(ventana_));
     crearControles();
@@ -296,7 +286,7 @@ HFONT Dialogo::fuente(const vista::ventanas::Letra& letra) {
     return fuentes_.back().second.get();
 }
 
-HBRUSH Dialogo::fondo() const { return ventana_.gris ? gris_.get() : GetSysColorBrush(COLOR_BTNFACE); }
+HBRUSH Dialogo::fondo() const { return ventana_.fondo ? gris_.get() : GetSysColorBrush(COLOR_BTNFACE); }
 
 void Dialogo::pintar() {
     PAINTSTRUCT ps;

@@ -28,7 +28,7 @@ namespace quindor::prueba {
 
 namespace {
 
-using vista::Icono;
+using vista::PunteroArrastre;
 using vista::Punto;
 using vista::Puntero;
 using vista::Rect;
@@ -567,16 +567,16 @@ struct EntradaAzar::Motor {
 
     void revisarBajoVentana() {
         if (s->tablero.arrastrando()) fallar("a drag is still under way under an open window");
-        if (s->frente.icono() != Icono{}) fallar("the drag's pointer stays over an open window");
+        if (s->frente.puntero() != PunteroArrastre{}) fallar("the drag's pointer stays over an open window");
     }
 
     void revisarArrastre() {
         const Estado& e = s->juego.estado();
         const vista::Arrastre& a = s->tablero.arrastre();
-        const Icono& mostrado = s->frente.icono();
-        if (mostrado != a.icono()) fallar("the front-end shows another pointer than the drag's");
+        const PunteroArrastre& mostrado = s->frente.puntero();
+        if (mostrado != a.puntero()) fallar("the front-end shows another pointer than the drag's");
         if (!a.activo()) {
-            if (mostrado != Icono{}) fallar("a drag's pointer with no drag under way");
+            if (mostrado != PunteroArrastre{}) fallar("a drag's pointer with no drag under way");
             return;
         }
         const int k = a.manoSlot();
@@ -599,7 +599,7 @@ struct EntradaAzar::Motor {
         const Juego& juego = s->juego;
         const vista::Seleccion& sel = s->tablero.seleccion();
         const int n = cuantas(juego.estado().Mano);
-        const int k = sel.seleccion();
+        const int k = sel.manoSlot();
         if (n == 0 ? k != 0 : (k < 1 || k > n))
             fallar("the selection is slot " + std::to_string(k) + " of a hand of " + std::to_string(n));
         if (sel.levantada() && (k == 0 || !juego.aceptaJugador() || sel.encaja(k) != std::pair{true, true}))

@@ -23,7 +23,7 @@ public:
     void refrescar(const Juego& juego) { flechas_ = juego.estado().linea.Command3; }
 
     bool cubierto(vista::Punto p) const override { return vista::cubierto(p, flechas_); }
-    void puntero(const vista::Icono& icono) override {
+    void puntero(const vista::PunteroArrastre& icono) override {
         icono_ = icono;
         if (icono.puntero == vista::Puntero::Ficha) ficha_ = icono.ficha;
     }
@@ -37,7 +37,7 @@ public:
     }
 
     // The pointer shown over the board now.
-    const vista::Icono& icono() const { return icono_; }
+    const vista::PunteroArrastre& puntero() const { return icono_; }
     // The tile of the last drag icon shown: during a drag, the tile the
     // player sees in hand, even while an accept or reject icon stands in.
     int ficha() const { return ficha_; }
@@ -51,7 +51,7 @@ public:
 private:
     vista::Mando& mando_;
     std::array<bool, 2> flechas_{false, false};
-    vista::Icono icono_;
+    vista::PunteroArrastre icono_;
     int ficha_ = 0;
 };
 

@@ -75,7 +75,7 @@ void Tablero::mouseReleaseEvent(QMouseEvent* ev) { vista_.soltar(punto(ev), ev->
 
 bool Tablero::cubierto(vista::Punto p) const { return childAt(QPoint(p.x, p.y)) != nullptr; }
 
-void Tablero::puntero(const vista::Icono& icono) {
+void Tablero::puntero(const vista::PunteroArrastre& icono) {
     icono_ = icono;
     ponerCursor();
 }
@@ -90,7 +90,7 @@ void Tablero::ponerCursor() {
     switch (c.forma) {
     case vista::FormaCursor::Flecha: unsetCursor(); return;
     case vista::FormaCursor::Espera: setCursor(Qt::WaitCursor); return;
-    case vista::FormaCursor::Icono: break;
+    case vista::FormaCursor::Propia: break;
     }
     // The hot spot in logical pixels, as the pixmap's size is.
     const qreal dpr = devicePixelRatioF();

@@ -68,7 +68,7 @@ protected:
 private:
     // vista::Frente
     bool cubierto(vista::Punto p) const override;
-    void puntero(const vista::Icono& icono) override;
+    void puntero(const vista::PunteroArrastre& icono) override;
     void repintar() override;
     void seleccionCambio() override;
     void pitido() override;
@@ -77,7 +77,7 @@ private:
     void ponerCursor();
 
     const Juego& juego_;
-    vista::Icono icono_;
+    vista::PunteroArrastre icono_;
     bool espera_ = false;
     vista::Tablero vista_;
     // Declared after vista_, whose selection it drives, so it goes first.

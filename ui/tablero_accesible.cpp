@@ -107,7 +107,7 @@ public:
         switch (item_.tipo) {
         case Tipo::Ficha:
             s.focusable = s.selectable = true;
-            s.selected = vista::accesible::slotDe(estado(), item_.indice) == sel.seleccion();
+            s.selected = vista::accesible::slotDe(estado(), item_.indice) == sel.manoSlot();
             s.focused = enFoco;
             break;
         case Tipo::ExtremoIzquierdo:

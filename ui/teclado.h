@@ -42,7 +42,7 @@ public:
     bool visible() const { return vista_.seleccion().visible(); }
     void ajustar() { vista_.seleccion().ajustar(); }
     // Hand slot selected (1-based), 0 when the hand is empty.
-    int seleccion() const { return vista_.seleccion().seleccion(); }
+    int manoSlot() const { return vista_.seleccion().manoSlot(); }
     // The end picked for a tile that fits both, while it is lifted.
     std::optional<Lado> levantada() const { return vista_.seleccion().levantada(); }
     // The ends the tile of hand slot k fits, as {left, right}.

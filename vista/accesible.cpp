@@ -98,7 +98,7 @@ Rect caja(const Estado& e, const Item& item) {
 std::optional<Item> foco(const Juego& juego, const Seleccion& sel) {
     if (const auto lado = sel.levantada())
         return Item{*lado == Lado::Izquierdo ? Tipo::ExtremoIzquierdo : Tipo::ExtremoDerecho, 0};
-    return fichaEn(juego.estado(), sel.seleccion());
+    return fichaEn(juego.estado(), sel.manoSlot());
 }
 
 std::string Narrador::nuevo(const Juego& juego) {

@@ -21,7 +21,7 @@ void Arrastre::presionar(Punto p, bool otroBoton, int manoSlot) {
     manoSlot_ = manoSlot;
     const Ficha& f = juego_.estado().Mano[manoSlot_];
     ficha_ = indiceCanonico(f.A, f.B);
-    icono_ = Icono{Puntero::Ficha, ficha_};
+    icono_ = PunteroArrastre{Puntero::Ficha, ficha_};
     punto_ = p;
     slotActual_ = -1;
     frente_.puntero(icono_);
@@ -49,8 +49,8 @@ void Arrastre::sobreSlot(int s) {
     frente_.puntero(icono_);
 }
 
-Icono Arrastre::retroEn(int s) const {
-    return Icono{juego_.retro(manoSlot_, s) == Retro::Aceptar ? Puntero::Aceptar : Puntero::Rechazar, 0};
+PunteroArrastre Arrastre::retroEn(int s) const {
+    return PunteroArrastre{juego_.retro(manoSlot_, s) == Retro::Aceptar ? Puntero::Aceptar : Puntero::Rechazar, 0};
 }
 
 void Arrastre::ajustar() {
@@ -76,7 +76,7 @@ void Arrastre::ajustar() {
 void Arrastre::terminar() {
     manoSlot_ = 0;
     slotActual_ = -1;
-    icono_ = Icono{};
+    icono_ = PunteroArrastre{};
     frente_.puntero(icono_);
 }
 

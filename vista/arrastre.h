@@ -52,11 +52,11 @@ public:
     // Line slot under the pointer during the drag, -1 when none.
     int slotActual() const { return slotActual_; }
     // The pointer now shown over the board.
-    const Icono& icono() const { return icono_; }
+    const PunteroArrastre& puntero() const { return icono_; }
 
 private:
     void sobreSlot(int s);
-    Icono retroEn(int s) const;
+    PunteroArrastre retroEn(int s) const;
     void terminar();
 
     const Juego& juego_;
@@ -66,8 +66,8 @@ private:
     int ficha_ = 0;       // the tile dragged, as its place in the set
     Punto punto_;         // where the pointer was last seen
     int slotActual_ = -1;
-    Icono icono_;  // the pointer now shown
-    Icono buff_;   // Buff: the pointer a feedback icon replaced
+    PunteroArrastre icono_;  // the pointer now shown
+    PunteroArrastre buff_;   // Buff: the pointer a feedback icon replaced
 };
 
 }  // namespace quindor::vista

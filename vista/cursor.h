@@ -10,11 +10,11 @@ namespace quindor::vista {
 // What the pointer shows over the board: the drag's icon while there is one;
 // otherwise the hourglass while the computer is to move; otherwise the
 // window's own arrow.
-enum class FormaCursor : std::uint8_t { Flecha, Espera, Icono };
+enum class FormaCursor : std::uint8_t { Flecha, Espera, Propia };
 
 struct Cursor {
     FormaCursor forma = FormaCursor::Flecha;
-    // For FormaCursor::Icono, which picture: one key per picture, whatever
+    // For FormaCursor::Propia, which picture: one key per picture, whatever
     // the scale, so that a front-end may keep the native pointer it made of
     // it (until the scale changes). 0 otherwise.
     int clave = 0;
@@ -23,11 +23,11 @@ struct Cursor {
     bool operator==(const Cursor&) const = default;
 };
 
-// An icon of a tile outside the set (Icono::ficha not in 1..28) shows the
+// An icon of a tile outside the set (PunteroArrastre::ficha not in 1..28) shows the
 // window's arrow.
-Cursor cursorDe(const Icono& icono, bool espera);
+Cursor cursorDe(const PunteroArrastre& icono, bool espera);
 
-// The picture of a FormaCursor::Icono at the device's scale; empty for the
+// The picture of a FormaCursor::Propia at the device's scale; empty for the
 // others, which are the system's own.
 Imagen imagenDe(const Cursor& cursor, double escala);
 

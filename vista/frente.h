@@ -14,17 +14,17 @@ namespace quindor::vista {
 // The pointer over the board.
 enum class Puntero : std::uint8_t {
     Normal,    // the window's own pointer (the drag's icon taken away)
-    Ficha,     // a tile's drag icon, FicPic: Icono::ficha says which
+    Ficha,     // a tile's drag icon, FicPic: PunteroArrastre::ficha says which
     Aceptar,   // Image5: the tile fits the slot under the pointer
     Rechazar,  // Image4: it does not
 };
 
-struct Icono {
+struct PunteroArrastre {
     Puntero puntero = Puntero::Normal;
     // For Puntero::Ficha, the tile's place in the set, 1..28 (indiceCanonico):
     // its icon is FicPic(ficha). 0 otherwise.
     int ficha = 0;
-    bool operator==(const Icono&) const = default;
+    bool operator==(const PunteroArrastre&) const = default;
 };
 
 // The hot spot of each 32 x 32 icon; (0, 0) for the window's own pointer.
@@ -47,7 +47,7 @@ public:
     // toolkit cannot say, vista::cubierto (vista/disposicion.h) does.
     virtual bool cubierto(Punto p) const = 0;
     // Show this pointer over the board until told otherwise.
-    virtual void puntero(const Icono& icono) = 0;
+    virtual void puntero(const PunteroArrastre& icono) = 0;
     // The board's picture changed (the selection, its frames): paint it again.
     virtual void repintar() = 0;
     // The keyboard selection or the lifted tile's end moved; a screen reader

@@ -11,7 +11,7 @@ namespace quindor::vista {
 Seleccion::Seleccion(const Juego& juego, Mando& mando, Frente& frente)
     : juego_(juego), mando_(mando), frente_(frente) {}
 
-int Seleccion::seleccion() const {
+int Seleccion::manoSlot() const {
     const int n = cuantas(juego_.estado().Mano);
     return n == 0 ? 0 : std::clamp(sel_, 1, n);
 }
@@ -42,7 +42,7 @@ void Seleccion::ajustar() {
     // Any change of position puts a lifted tile back: the ends it was
     // offered may be gone.
     levantada_.reset();
-    sel_ = std::max(1, seleccion());
+    sel_ = std::max(1, manoSlot());
 }
 
 bool Seleccion::tecla(Tecla t) {
@@ -83,8 +83,8 @@ bool Seleccion::tecla(Tecla t) {
 
     const int n = cuantas(juego_.estado().Mano);
     switch (t) {
-    case Tecla::Izquierda: mover(seleccion() - 1); break;
-    case Tecla::Derecha: mover(seleccion() + 1); break;
+    case Tecla::Izquierda: mover(manoSlot() - 1); break;
+    case Tecla::Derecha: mover(manoSlot() + 1); break;
     case Tecla::Inicio: mover(1); break;
     case Tecla::Fin: mover(n); break;
     default:
@@ -107,7 +107,7 @@ bool Seleccion::mover(int destino) {
 }
 
 void Seleccion::poner() {
-    const int k = seleccion();
+    const int k = manoSlot();
     if (k == 0 || !juego_.aceptaJugador()) {
         frente_.pitido();
         return;
@@ -126,7 +126,7 @@ void Seleccion::poner() {
 
 bool Seleccion::colocar(Lado lado) {
     const auto par = buscarLibres(juego_.estado().linea, lado);
-    const int k = seleccion();
+    const int k = manoSlot();
     levantada_.reset();
     if (!par || !mando_.soltar(k, par->interior)) {
         frente_.pitido();
@@ -140,7 +140,7 @@ bool Seleccion::colocar(Lado lado) {
 
 void Seleccion::elegir(int k) {
     if (k < 1 || k > cuantas(juego_.estado().Mano)) return;
-    const bool cambio = !visible_ || levantada_ || k != seleccion();
+    const bool cambio = !visible_ || levantada_ || k != manoSlot();
     levantada_.reset();
     visible_ = true;
     sel_ = k;
@@ -149,7 +149,7 @@ void Seleccion::elegir(int k) {
 }
 
 bool Seleccion::ponerEn(Lado lado) {
-    const int k = seleccion();
+    const int k = manoSlot();
     if (k == 0 || !juego_.aceptaJugador()) return false;
     const auto par = buscarLibres(juego_.estado().linea, lado);
     if (!par || juego_.retro(k, par->interior) != Retro::Aceptar) return false;
@@ -166,7 +166,7 @@ void Seleccion::pulsarFlecha(int flecha) {
 
 std::vector<Marco> Seleccion::marcos() const {
     std::vector<Marco> r;
-    const int k = seleccion();
+    const int k = manoSlot();
     if (!visible_ || k == 0) return r;
     const Estado& e = juego_.estado();
     if (const auto& f = e.Image2[2 * k - 1]; f && f->Visible)

@@ -63,8 +63,8 @@ public:
     void pulsarFlecha(int flecha);
 
     const bool& visible() const { return visible_; }
-    // Hand slot selected (1-based), 0 when the hand is empty.
-    int seleccion() const;
+    // The hand slot selected (1-based), 0 when the hand is empty.
+    int manoSlot() const;
     // The end picked for a tile that fits both, while it is lifted.
     const std::optional<Lado>& levantada() const { return levantada_; }
     // The ends the tile of hand slot k fits, as {left, right}: what the

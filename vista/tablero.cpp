@@ -76,7 +76,7 @@ void Tablero::tocar(const Objetivo& o) {
     using T = Objetivo::Tipo;
     switch (o.tipo) {
     case T::Ficha:
-        if (seleccion_.visible() && !seleccion_.levantada() && seleccion_.seleccion() == o.indice) seleccion_.ocultar();
+        if (seleccion_.visible() && !seleccion_.levantada() && seleccion_.manoSlot() == o.indice) seleccion_.ocultar();
         else seleccion_.elegir(o.indice);
         break;
     case T::Extremo:

@@ -116,7 +116,7 @@ void SesionWeb::escalaCambio() {
 
 bool SesionWeb::cubierto(vista::Punto p) const { return vista::cubierto(p, juego_.estado().linea.Command3); }
 
-void SesionWeb::puntero(const vista::Icono& icono) {
+void SesionWeb::puntero(const vista::PunteroArrastre& icono) {
     icono_ = icono;
     const double escala = puente::escala();
     const vista::Cursor c = vista::cursorDe(icono, pantalla_.enEspera());

@@ -57,7 +57,7 @@ public:
 
     // ---- vista::Frente
     bool cubierto(vista::Punto p) const override;
-    void puntero(const vista::Icono& icono) override;
+    void puntero(const vista::PunteroArrastre& icono) override;
     void repintar() override;
     void seleccionCambio() override;
     void pitido() override;
@@ -75,7 +75,7 @@ private:
     vista::Mando mando_;
     vista::Tablero tablero_;
     vista::accesible::Observador observador_;
-    vista::Icono icono_;
+    vista::PunteroArrastre icono_;
     bool foco_ = false;
     bool presentado_ = false;
     bool accesiblePendiente_ = false;

@@ -22,7 +22,7 @@ struct BorrarMenu {
 };
 }  // namespace detalle
 
-// An icon or a pointer made from pixels (vista::Icono is the pointer the
+// An icon or a pointer made from pixels (vista::PunteroArrastre is the pointer the
 // board layer asks for, not a handle).
 using IconoPropio = Manija<HICON, detalle::BorrarIcono>;
 using Aceleradores = Manija<HACCEL, detalle::BorrarAceleradores>;

@@ -95,7 +95,7 @@ public:
     // The board layer's board; none until conectar().
     const vista::Tablero* capa() const { return capa_.get(); }
     // The pointer the board shows for an icon of the layer's.
-    HCURSOR cursor(const vista::Icono& icono) { return cursor(vista::cursorDe(icono, false)); }
+    HCURSOR cursor(const vista::PunteroArrastre& icono) { return cursor(vista::cursorDe(icono, false)); }
     // Paints the board's picture into dc at (0, 0), the board's client size:
     // the pixels WM_PAINT copies to the screen, without the child controls.
     // Public so that a test can read them (tests/win/pixeles.cpp).
@@ -141,7 +141,7 @@ private:
 
     // vista::Frente
     bool cubierto(vista::Punto p) const override;
-    void puntero(const vista::Icono& icono) override;
+    void puntero(const vista::PunteroArrastre& icono) override;
     void repintar() override;
     void seleccionCambio() override;
     void pitido() override;
@@ -179,7 +179,7 @@ private:
     // The board as screen readers see it; built with the board layer, gone
     // before it.
     std::unique_ptr<AccesibleTablero> accesible_;
-    vista::Icono icono_;          // the pointer the layer asked for
+    vista::PunteroArrastre icono_;          // the pointer the layer asked for
     // The controls as last copied; no controls before conectar().
     vista::ventanas::Ventana descripcion_;
 

@@ -38,7 +38,7 @@ TEST_F(Teclas, NothingChangesOnScreenUntilAKeyAndAMousePressHidesTheSelection) {
     // A key shows the frame round the selected tile: white, lined with black.
     tecla(Qt::Key_Right);
     EXPECT_TRUE(teclado().visible());
-    EXPECT_EQ(teclado().seleccion(), 2);
+    EXPECT_EQ(teclado().manoSlot(), 2);
     const QImage marcado = imagen();
     const int x = leftMano(2), y = topMano(2);
     for (const auto& [dx, dy, color] : {std::tuple{-1, 5, qRgb(255, 255, 255)}, {-2, 5, qRgb(255, 255, 255)},
@@ -112,10 +112,10 @@ TEST_F(Teclas, RefusedKeysChangeNothing) {
     // 0-0 fits neither end; the selection stays inside the hand.
     tecla(Qt::Key_Space);
     tecla(Qt::Key_Left);
-    EXPECT_EQ(teclado().seleccion(), 1);
+    EXPECT_EQ(teclado().manoSlot(), 1);
     tecla(Qt::Key_End);
     tecla(Qt::Key_Right);
-    EXPECT_EQ(teclado().seleccion(), 3);
+    EXPECT_EQ(teclado().manoSlot(), 3);
     tecla(Qt::Key_Return);  // 3-3 fits neither
     // Escape with no tile lifted, and the arrows' keys with no arrow shown.
     for (Qt::Key k : {Qt::Key_Escape, Qt::Key_PageUp, Qt::Key_PageDown}) tecla(k);
@@ -125,7 +125,7 @@ TEST_F(Teclas, RefusedKeysChangeNothing) {
     // While the hand-off is pending the computer is to move: no lay.
     prueba::armar(*juego).Timer1Activo = true;
     tecla(Qt::Key_Left);
-    ASSERT_EQ(teclado().seleccion(), 2);
+    ASSERT_EQ(teclado().manoSlot(), 2);
     tecla(Qt::Key_Return);
     EXPECT_EQ(cuantas(juego->estado().Mano), 3);
     prueba::armar(*juego).Timer1Activo = false;
@@ -135,7 +135,7 @@ TEST_F(Teclas, RefusedKeysChangeNothing) {
     EXPECT_EQ(extremos().second, 2);
     // The selection stays inside the shorter hand.
     tecla(Qt::Key_End);
-    EXPECT_EQ(teclado().seleccion(), 2);
+    EXPECT_EQ(teclado().manoSlot(), 2);
 }
 
 TEST_F(Teclas, ShortcutsAndMenuLettersStillWorkFromTheBoard) {
@@ -260,7 +260,7 @@ TEST_F(Teclas, WholeHandWithKeysOnly) {
 
     // 4-6, now the last tile, fits the left end only: End and Enter lay it.
     tecla(Qt::Key_End);
-    ASSERT_EQ(juego->estado().Mano[teclado().seleccion()].A, 4);
+    ASSERT_EQ(juego->estado().Mano[teclado().manoSlot()].A, 4);
     tecla(Qt::Key_Return);
     EXPECT_EQ(extremos().first, 4);
     EXPECT_EQ(cuantas(juego->estado().Mano), 17);
@@ -337,7 +337,7 @@ TEST_F(Teclas, TwoTapsOfAFingerLayATileAndTheMouseStillOnlyDrags) {
     EXPECT_FALSE(teclado().visible());
     tocar(bajo);
     EXPECT_TRUE(teclado().visible());
-    EXPECT_EQ(teclado().seleccion(), 1);
+    EXPECT_EQ(teclado().manoSlot(), 1);
     const auto& e = juego->estado();
     const Slot& s = e.linea.Jugada[static_cast<std::size_t>(buscarLibres(e.linea, Lado::Derecho)->interior)];
     tocar(QPoint(s.Left + 10, s.Top + 10));

@@ -84,10 +84,10 @@ struct Teclas : Ventana {
     // Moves the selection to hand slot k with Home and Right, checking each key.
     void seleccionar(int k) {
         tecla(Qt::Key_Home);
-        ASSERT_EQ(teclado().seleccion(), 1);
+        ASSERT_EQ(teclado().manoSlot(), 1);
         for (int i = 2; i <= k; ++i) {
             tecla(Qt::Key_Right);
-            ASSERT_EQ(teclado().seleccion(), i);
+            ASSERT_EQ(teclado().manoSlot(), i);
         }
     }
     // Runs the pending hand-off, as the timer would.

@@ -14,7 +14,7 @@
 namespace quindor::vista {
 
 // How a failed check shows a pointer.
-inline void PrintTo(const Icono& i, std::ostream* os) {
+inline void PrintTo(const PunteroArrastre& i, std::ostream* os) {
     static const char* const nombres[] = {"Normal", "Ficha", "Aceptar", "Rechazar"};
     *os << nombres[static_cast<int>(i.puntero)];
     if (i.puntero == Puntero::Ficha) *os << '(' << i.ficha << ')';
@@ -33,7 +33,7 @@ struct FrenteFalso : quindor::vista::Frente {
     std::vector<quindor::vista::Rect> hijos;  // child windows over the board
     std::array<bool, 2> flechas{false, false};  // arrows on screen: 0 right, 1 left
 
-    std::vector<quindor::vista::Icono> punteros;
+    std::vector<quindor::vista::PunteroArrastre> punteros;
     std::vector<int> flechasPulsadas;
     int repintados = 0;
     int cambios = 0;
@@ -42,7 +42,7 @@ struct FrenteFalso : quindor::vista::Frente {
     bool cubierto(quindor::vista::Punto p) const override {
         return std::any_of(hijos.begin(), hijos.end(), [p](const auto& r) { return r.contiene(p); });
     }
-    void puntero(const quindor::vista::Icono& icono) override { punteros.push_back(icono); }
+    void puntero(const quindor::vista::PunteroArrastre& icono) override { punteros.push_back(icono); }
     void repintar() override { ++repintados; }
     void seleccionCambio() override { ++cambios; }
     void pitido() override { ++pitidos; }

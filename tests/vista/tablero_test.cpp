@@ -14,7 +14,7 @@
 
 using namespace quindor;
 using prueba_vista::FrenteFalso;
-using vista::Icono;
+using vista::PunteroArrastre;
 using vista::Marco;
 using vista::Punto;
 using vista::Puntero;
@@ -140,15 +140,15 @@ struct Paso {
 };
 
 TEST_F(Tablero, TheDragSwapsThePointerAndDropsThroughTheCommand) {
-    const Icono f24{Puntero::Ficha, indiceCanonico(2, 4)};
-    const Icono f00{Puntero::Ficha, indiceCanonico(0, 0)};
-    const Icono si{Puntero::Aceptar, 0}, no{Puntero::Rechazar, 0}, normal{};
+    const PunteroArrastre f24{Puntero::Ficha, indiceCanonico(2, 4)};
+    const PunteroArrastre f00{Puntero::Ficha, indiceCanonico(0, 0)};
+    const PunteroArrastre si{Puntero::Aceptar, 0}, no{Puntero::Rechazar, 0}, normal{};
     using G = Gesto;
     using S = Sitio;
     struct Caso {
         const char* nombre;
         std::vector<Paso> pasos;
-        std::vector<Icono> punteros;  // every pointer asked for, in order
+        std::vector<PunteroArrastre> punteros;  // every pointer asked for, in order
         int mano;                     // tiles left
         bool arrastrando;             // after the last step
         bool tapada = false;          // a child window covers the right end's free half
@@ -221,7 +221,7 @@ TEST_F(Tablero, TheDragSwapsThePointerAndDropsThroughTheCommand) {
         EXPECT_EQ(b.frente.punteros, c.punteros);
         EXPECT_EQ(b.tiles(), c.mano);
         EXPECT_EQ(b.t.arrastrando(), c.arrastrando);
-        EXPECT_EQ(b.t.arrastre().icono(), c.punteros.empty() ? normal : c.punteros.back());
+        EXPECT_EQ(b.t.arrastre().puntero(), c.punteros.empty() ? normal : c.punteros.back());
         // A lay repaints once, through the command, and starts the hand-off.
         EXPECT_EQ(b.refrescos, c.mano == 3 ? 1 : 0);
         EXPECT_EQ(b.e().Timer1Activo, c.mano == 3 || c.esperando);
@@ -242,7 +242,7 @@ TEST_F(Tablero, TheDropRestoresThePointerBeforeTheLayOpensAnything) {
     tab.soltar(libre(Lado::Derecho), false);
     ASSERT_FALSE(arrastrandoAlRefrescar);
     ASSERT_EQ(punterosAlRefrescar, 3u);
-    EXPECT_EQ(frente.punteros[2], Icono{});
+    EXPECT_EQ(frente.punteros[2], PunteroArrastre{});
 }
 
 TEST_F(Tablero, CancellingADragPutsThePointerBackAndLaysNothing) {
@@ -251,7 +251,7 @@ TEST_F(Tablero, CancellingADragPutsThePointerBackAndLaysNothing) {
     ASSERT_TRUE(t.arrastrando());
     t.cancelarArrastre();
     EXPECT_FALSE(t.arrastrando());
-    EXPECT_EQ(frente.punteros.back(), Icono{});
+    EXPECT_EQ(frente.punteros.back(), PunteroArrastre{});
     t.soltar(libre(Lado::Derecho), false);
     EXPECT_EQ(tiles(), 4);
 }
@@ -260,7 +260,7 @@ TEST_F(Tablero, CancellingADragPutsThePointerBackAndLaysNothing) {
 // drag on every toolkit). The repaint that follows the lay tells the board
 // the position changed, and the drag keeps to what the player holds.
 TEST(TableroArrastre, ADragKeepsToItsTileWhenAKeyLaysOneUnderIt) {
-    const Icono f33{Puntero::Ficha, indiceCanonico(3, 3)};
+    const PunteroArrastre f33{Puntero::Ficha, indiceCanonico(3, 3)};
     {
         SCOPED_TRACE("another tile laid: the drag follows its tile up a slot");
         Banco b;
@@ -271,7 +271,7 @@ TEST(TableroArrastre, ADragKeepsToItsTileWhenAKeyLaysOneUnderIt) {
         ASSERT_EQ(b.tiles(), 3);
         EXPECT_TRUE(b.t.arrastrando());
         EXPECT_EQ(b.t.arrastre().manoSlot(), 2);
-        EXPECT_EQ(b.t.arrastre().icono(), f33);
+        EXPECT_EQ(b.t.arrastre().puntero(), f33);
         b.mando.relevo();  // the computer replies
         b.t.posicionCambio();
         // Dropped where 1-4 fits, the drag still lays 3-3 or nothing.
@@ -280,7 +280,7 @@ TEST(TableroArrastre, ADragKeepsToItsTileWhenAKeyLaysOneUnderIt) {
         const Punto fin = b.libre(izquierda ? Lado::Izquierdo : Lado::Derecho);
         b.t.mover(fin, true);
         const auto [i33, d33] = b.t.seleccion().encaja(2);
-        EXPECT_EQ(b.t.arrastre().icono().puntero, (izquierda ? i33 : d33) ? Puntero::Aceptar : Puntero::Rechazar);
+        EXPECT_EQ(b.t.arrastre().puntero().puntero, (izquierda ? i33 : d33) ? Puntero::Aceptar : Puntero::Rechazar);
         b.t.soltar(fin, false);
         EXPECT_NE(vista::accesible::slotDe(b.e(), indiceCanonico(1, 4)), 0) << "1-4 was laid";
     }
@@ -293,19 +293,19 @@ TEST(TableroArrastre, ADragKeepsToItsTileWhenAKeyLaysOneUnderIt) {
         b.t.posicionCambio();
         ASSERT_EQ(b.tiles(), 3);
         EXPECT_FALSE(b.t.arrastrando());
-        EXPECT_EQ(b.frente.punteros.back(), Icono{});
+        EXPECT_EQ(b.frente.punteros.back(), PunteroArrastre{});
     }
     {
         SCOPED_TRACE("the half under the pointer filled: its icon says so");
         Banco b;
         b.t.presionar(Banco::ficha(4), false);  // 1-4, fits both ends
         b.t.mover(b.libre(Lado::Derecho), true);
-        ASSERT_EQ(b.frente.punteros.back(), (Icono{Puntero::Aceptar, 0}));
+        ASSERT_EQ(b.frente.punteros.back(), (PunteroArrastre{Puntero::Aceptar, 0}));
         b.t.tecla(Tecla::Inicio);
         b.t.tecla(Tecla::Intro);  // 2-4 fills the right end's free pair
         b.t.posicionCambio();
         EXPECT_TRUE(b.t.arrastrando());
-        EXPECT_EQ(b.frente.punteros.back(), (Icono{Puntero::Rechazar, 0}));
+        EXPECT_EQ(b.frente.punteros.back(), (PunteroArrastre{Puntero::Rechazar, 0}));
     }
 }
 
@@ -357,7 +357,7 @@ TEST_F(Tablero, KeysMoveTheSelectionAndLayThroughTheCommand) {
         for (Tecla k : c.teclas) tomada = b.t.tecla(k);
         EXPECT_EQ(tomada, c.ultimaTomada);
         EXPECT_EQ(b.t.seleccion().visible(), c.visible);
-        EXPECT_EQ(b.t.seleccion().seleccion(), c.seleccion);
+        EXPECT_EQ(b.t.seleccion().manoSlot(), c.seleccion);
         EXPECT_EQ(b.t.seleccion().levantada(), c.levantada);
         EXPECT_EQ(b.tiles(), c.mano);
         EXPECT_EQ(b.valores(), c.extremos);
@@ -381,7 +381,7 @@ TEST_F(Tablero, APressHidesTheSelectionAndTheFocusShowsIt) {
     t.focoSale();  // the tile goes back, the selection stays where it was
     EXPECT_FALSE(sel.levantada());
     EXPECT_TRUE(sel.visible());
-    EXPECT_EQ(sel.seleccion(), 4);
+    EXPECT_EQ(sel.manoSlot(), 4);
 
     t.tecla(Tecla::Intro);
     ASSERT_TRUE(sel.levantada());
@@ -398,14 +398,14 @@ TEST_F(Tablero, APressHidesTheSelectionAndTheFocusShowsIt) {
 TEST_F(Tablero, TheSelectionStaysInsideAShorterHand) {
     t.tecla(Tecla::Fin);
     t.tecla(Tecla::Fin);
-    ASSERT_EQ(t.seleccion().seleccion(), 4);
+    ASSERT_EQ(t.seleccion().manoSlot(), 4);
     m.ponerMano({{2, 4}, {0, 0}});
-    EXPECT_EQ(t.seleccion().seleccion(), 2);
+    EXPECT_EQ(t.seleccion().manoSlot(), 2);
     t.posicionCambio();
     t.tecla(Tecla::Izquierda);
-    EXPECT_EQ(t.seleccion().seleccion(), 1);
+    EXPECT_EQ(t.seleccion().manoSlot(), 1);
     m.ponerMano({});
-    EXPECT_EQ(t.seleccion().seleccion(), 0);
+    EXPECT_EQ(t.seleccion().manoSlot(), 0);
     EXPECT_TRUE(t.seleccion().marcos().empty());
 }
 
@@ -438,7 +438,7 @@ TEST_F(Tablero, WhatEachTileFitsAndTheFramesThatShowIt) {
         SCOPED_TRACE(c.nombre);
         vista::Tablero tab{m.juego, mando, frente};
         for (Tecla k : c.teclas) tab.tecla(k);
-        EXPECT_EQ(tab.seleccion().encaja(tab.seleccion().seleccion()), c.encaja);
+        EXPECT_EQ(tab.seleccion().encaja(tab.seleccion().manoSlot()), c.encaja);
         EXPECT_EQ(tab.seleccion().marcos(), c.marcos);
     }
 }
@@ -450,7 +450,7 @@ TEST_F(Tablero, WhatEachTileFitsAndTheFramesThatShowIt) {
 TEST(TableroCursor, TheDragsIconThenTheHourglassThenTheArrow) {
     using vista::FormaCursor;
     struct Caso {
-        Icono icono;
+        PunteroArrastre icono;
         bool espera;
         FormaCursor forma;
         Punto punta;
@@ -458,9 +458,9 @@ TEST(TableroCursor, TheDragsIconThenTheHourglassThenTheArrow) {
     const Caso casos[] = {
         {{}, false, FormaCursor::Flecha, {0, 0}},
         {{}, true, FormaCursor::Espera, {0, 0}},
-        {{Puntero::Ficha, indiceCanonico(2, 4)}, true, FormaCursor::Icono, {16, 16}},
-        {{Puntero::Aceptar}, true, FormaCursor::Icono, {16, 19}},
-        {{Puntero::Rechazar}, false, FormaCursor::Icono, {16, 16}},
+        {{Puntero::Ficha, indiceCanonico(2, 4)}, true, FormaCursor::Propia, {16, 16}},
+        {{Puntero::Aceptar}, true, FormaCursor::Propia, {16, 19}},
+        {{Puntero::Rechazar}, false, FormaCursor::Propia, {16, 16}},
         // A tile outside the set has no picture.
         {{Puntero::Ficha, 0}, true, FormaCursor::Espera, {0, 0}},
         {{Puntero::Ficha, 29}, false, FormaCursor::Flecha, {0, 0}},
@@ -469,12 +469,12 @@ TEST(TableroCursor, TheDragsIconThenTheHourglassThenTheArrow) {
         const vista::Cursor k = vista::cursorDe(c.icono, c.espera);
         EXPECT_EQ(k.forma, c.forma) << static_cast<int>(c.icono.puntero) << " " << c.icono.ficha;
         EXPECT_EQ(k.punta, c.punta) << static_cast<int>(c.icono.puntero);
-        EXPECT_EQ(vista::imagenDe(k, 2).px.empty(), c.forma != FormaCursor::Icono);
+        EXPECT_EQ(vista::imagenDe(k, 2).px.empty(), c.forma != FormaCursor::Propia);
     }
     // One key per picture, the same while waiting or not.
-    const Icono iconos[] = {{Puntero::Aceptar}, {Puntero::Rechazar}, {Puntero::Ficha, 1}, {Puntero::Ficha, 28}};
-    for (const Icono& a : iconos)
-        for (const Icono& b : iconos)
+    const PunteroArrastre iconos[] = {{Puntero::Aceptar}, {Puntero::Rechazar}, {Puntero::Ficha, 1}, {Puntero::Ficha, 28}};
+    for (const PunteroArrastre& a : iconos)
+        for (const PunteroArrastre& b : iconos)
             EXPECT_EQ(vista::cursorDe(a, false).clave == vista::cursorDe(b, true).clave, a == b);
     // The picture is the icon's, at the scale asked.
     const vista::Cursor ficha = vista::cursorDe({Puntero::Ficha, indiceCanonico(2, 4)}, false);

@@ -49,7 +49,7 @@ struct BancoToque {
         return {s.Left + 10, s.Top + 10};
     }
     int tiles() const { return cuantas(e().Mano); }
-    int seleccionada() const { return t.seleccion().visible() ? t.seleccion().seleccion() : 0; }
+    int seleccionada() const { return t.seleccion().visible() ? t.seleccion().manoSlot() : 0; }
 };
 
 struct Toque : ::testing::Test, BancoToque {};
@@ -133,7 +133,7 @@ TEST_F(Toque, AFingerStillDragsAndATapDoesNotBecomeADrop) {
     t.soltar({ficha(1).x + vista::DesvioToque, ficha(1).y}, false);
     EXPECT_FALSE(t.arrastrando());
     EXPECT_EQ(seleccionada(), 1);
-    EXPECT_EQ(frente.punteros.back(), vista::Icono{});
+    EXPECT_EQ(frente.punteros.back(), vista::PunteroArrastre{});
 }
 
 TEST_F(Toque, TheButtonAndAnArrowArePressedByTheFeltAroundThem) {

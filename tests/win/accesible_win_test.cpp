@@ -33,7 +33,7 @@ using Tipo = vista::accesible::Tipo;
 struct FrenteMudo : vista::Frente {
     std::function<void()> alCambiar;
     bool cubierto(vista::Punto) const override { return false; }
-    void puntero(const vista::Icono&) override {}
+    void puntero(const vista::PunteroArrastre&) override {}
     void repintar() override {}
     void seleccionCambio() override {
         if (alCambiar) alCambiar();

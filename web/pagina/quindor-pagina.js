@@ -25,7 +25,7 @@
   let presentadoPendiente = false;  // the first frame came while it was
   let porTabulador = false;   // the next focus on the board came by Tab
   let k = 1;                  // CSS pixels per logical pixel: the window fitted to the viewport
-  let icono = "", espera = false;
+  let cursorCss = "", espera = false;  // the board's CSS cursor, and the hourglass over the page
   let descripcionPrincipal = null, textoMenus = "";
   const imagenes = new Map();
   const cursores = new Map();
@@ -280,7 +280,7 @@
   }
 
   function ponerCursor() {
-    $("mano").style.cursor = icono;
+    $("mano").style.cursor = cursorCss;
     document.body.style.cursor = espera ? "wait" : "";
   }
 
@@ -288,9 +288,9 @@
   // window's own, the hourglass, or one of the layer's pictures.
   function puntero(forma, clave, px, w, h, escala, x, y) {
     if (forma === 0) {
-      icono = "";
+      cursorCss = "";
     } else if (forma === 1) {
-      icono = "wait";
+      cursorCss = "wait";
     } else {
       const llave = clave + "@" + escala;
       if (!cursores.has(llave)) {
@@ -298,7 +298,7 @@
         // A picture drawn at the device's scale, shown at its logical size.
         cursores.set(llave, "-webkit-image-set(url(" + url + ") " + escala + "x) " + x + " " + y + ", default");
       }
-      icono = cursores.get(llave);
+      cursorCss = cursores.get(llave);
     }
     ponerCursor();
   }

@@ -208,7 +208,7 @@ HRESULT STDMETHODCALLTYPE Objeto::get_accSelection(VARIANT* seleccion) {
     ole::iniciarVariante(seleccion);
     if (!ctx_->conectado()) return CO_E_OBJNOTCONNECTED;
     if (nodo_.tablero || nodo_.item.tipo != Tipo::Mano) return S_FALSE;
-    const auto item = vista::accesible::fichaEn(ctx_->estado(), ctx_->seleccion->seleccion());
+    const auto item = vista::accesible::fichaEn(ctx_->estado(), ctx_->seleccion->manoSlot());
     return item ? valorDe(*item, seleccion) : S_FALSE;
 }
 
@@ -396,7 +396,7 @@ DWORD Objeto::estados() const {
     switch (nodo_.item.tipo) {
     case Tipo::Ficha: {
         DWORD s = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
-        if (vista::accesible::slotDe(e, nodo_.item.indice) == ctx_->seleccion->seleccion()) s |= STATE_SYSTEM_SELECTED;
+        if (vista::accesible::slotDe(e, nodo_.item.indice) == ctx_->seleccion->manoSlot()) s |= STATE_SYSTEM_SELECTED;
         if (enFoco) s |= STATE_SYSTEM_FOCUSED;
         return s;
     }

@@ -101,7 +101,7 @@ bool VentanaPrincipal::cubierto(vista::Punto p) const {
     return vista::cubierto(p, {muestra(vv::Accion::FlechaDerecha), muestra(vv::Accion::FlechaIzquierda)});
 }
 
-void VentanaPrincipal::puntero(const vista::Icono& icono) {
+void VentanaPrincipal::puntero(const vista::PunteroArrastre& icono) {
     icono_ = icono;
     ponerCursor();
 }

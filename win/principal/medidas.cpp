@@ -146,7 +146,7 @@ HCURSOR VentanaPrincipal::cursor(const vista::Cursor& c) {
     switch (c.forma) {
     case vista::FormaCursor::Flecha: return LoadCursorW(nullptr, IDC_ARROW);
     case vista::FormaCursor::Espera: return LoadCursorW(nullptr, IDC_WAIT);
-    case vista::FormaCursor::Icono: break;
+    case vista::FormaCursor::Propia: break;
     }
     for (const auto& [clave, p] : punteros_)
         if (clave == c.clave) return p.get();

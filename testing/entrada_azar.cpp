@@ -607,7 +607,7 @@ struct EntradaAzar::Motor {
         const auto marcos = sel.marcos();
         if (!sel.visible() && !marcos.empty()) fallar("frames of a hidden selection");
         for (const vista::Marco& m : marcos)
-            if (!dentro(m.caja)) fallar("a selection frame off the board");
+            if (!dentro(m.lugar)) fallar("a selection frame off the board");
     }
 
     void revisarLector() {
@@ -620,7 +620,7 @@ struct EntradaAzar::Motor {
         for (int k = 1; k <= cuantas(e.Mano); ++k) {
             const auto item = acc::fichaEn(e, k);
             if (!item || !acc::presente(e, *item) || acc::nombre(juego, *item).empty() ||
-                acc::descripcion(juego, s->tablero.seleccion(), *item).empty() || !dentro(acc::caja(e, *item)))
+                acc::descripcion(juego, s->tablero.seleccion(), *item).empty() || !dentro(acc::lugar(e, *item)))
                 fallar("the screen reader's item for hand slot " + std::to_string(k) + " is not that tile");
         }
         if (const auto f = acc::foco(juego, s->tablero.seleccion()); f && !acc::presente(e, *f))

@@ -82,18 +82,19 @@ public:
 
     QRect rect() const override {
         if (!presente()) return {};
-        const vista::Rect r = vista::accesible::caja(estado(), item_);
+        const vista::Rect r = vista::accesible::lugar(estado(), item_);
         return QRect(tablero_->mapToGlobal(QPoint(r.x, r.y)), QSize(r.ancho, r.alto));
     }
 
     QAccessible::Role role() const override {
-        switch (item_.tipo) {
-        case Tipo::Ficha: return QAccessible::ListItem;
-        case Tipo::Mano: return QAccessible::List;
+        switch (vista::accesible::papel(item_)) {
+        case vista::accesible::Papel::Lista: return QAccessible::List;
+        case vista::accesible::Papel::Opcion: return QAccessible::ListItem;
         // A screen reader speaks a notification when it is shown, focused or not.
-        case Tipo::Anuncio: return QAccessible::Notification;
-        default: return QAccessible::StaticText;
+        case vista::accesible::Papel::Aviso: return QAccessible::Notification;
+        case vista::accesible::Papel::Texto: break;
         }
+        return QAccessible::StaticText;
     }
 
     QAccessible::State state() const override {
@@ -102,22 +103,12 @@ public:
             s.invalid = true;
             return s;
         }
-        const auto& sel = tablero_->seleccion();
-        const bool enFoco = tablero_->hasFocus() && vista::accesible::foco(tablero_->juego(), sel) == item_;
-        switch (item_.tipo) {
-        case Tipo::Ficha:
-            s.focusable = s.selectable = true;
-            s.selected = vista::accesible::slotDe(estado(), item_.indice) == sel.manoSlot();
-            s.focused = enFoco;
-            break;
-        case Tipo::ExtremoIzquierdo:
-        case Tipo::ExtremoDerecho:
-            s.readOnly = true;
-            s.focusable = sel.levantada().has_value();
-            s.focused = enFoco;
-            break;
-        default: s.readOnly = true;
-        }
+        const auto e = vista::accesible::estados(tablero_->juego(), tablero_->seleccion(), item_, tablero_->hasFocus());
+        s.focusable = e.enfocable;
+        s.focused = e.enfocado;
+        s.selectable = e.seleccionable;
+        s.selected = e.seleccionado;
+        s.readOnly = e.soloLectura;
         return s;
     }
 

@@ -72,7 +72,7 @@ std::string descripcion(const Juego& juego, const Seleccion& sel, const Item& it
     return std::string(textos::NoVa.en_idioma(en));
 }
 
-Rect caja(const Estado& e, const Item& item) {
+Rect lugar(const Estado& e, const Item& item) {
     switch (item.tipo) {
     case Tipo::Ficha: {
         const int k = slotDe(e, item.indice);
@@ -87,10 +87,62 @@ Rect caja(const Estado& e, const Item& item) {
         const Slot& s = e.linea.Jugada[x->slot];
         return {s.Left, s.Top, Medio, Medio};
     }
-    case Tipo::Mano: return {8, 239, 490, 51};
-    case Tipo::Com: return {8, 16, 490, 51};
-    case Tipo::Pozo: return {512, 8, 105, 180};
+    // The hands' two rows of ten tiles, and the boneyard's panel down to its
+    // last row of face-down tiles.
+    case Tipo::Mano:
+        return {leftMano(1), topMano(1), leftMano(10) + AnchoFicha - leftMano(1), topMano(11) + Medio - topMano(1)};
+    case Tipo::Com:
+        return {leftMano(1), topManoCom(1), leftMano(10) + AnchoFicha - leftMano(1),
+                topManoCom(11) + Medio - topManoCom(1)};
+    case Tipo::Pozo: {
+        const Rect ultimo = lugarQuedan(6);
+        return {LugarPozo.x, LugarPozo.y, LugarPozo.ancho, ultimo.y + ultimo.alto - LugarPozo.y};
+    }
     case Tipo::Anuncio: return {0, 0, AnchoTablero, AltoTablero};
+    }
+    return {};
+}
+
+Papel papel(const Item& item) {
+    switch (item.tipo) {
+    case Tipo::Mano: return Papel::Lista;
+    case Tipo::Ficha: return Papel::Opcion;
+    case Tipo::Anuncio: return Papel::Aviso;
+    default: return Papel::Texto;
+    }
+}
+
+Estados estados(const Juego& juego, const Seleccion& sel, const Item& item, bool tieneFoco) {
+    Estados s;
+    if (!presente(juego.estado(), item)) return s;
+    s.presente = true;
+    const bool enFoco = tieneFoco && foco(juego, sel) == item;
+    switch (item.tipo) {
+    case Tipo::Ficha:
+        s.enfocable = s.seleccionable = true;
+        s.seleccionado = slotDe(juego.estado(), item.indice) == sel.manoSlot();
+        s.enfocado = enFoco;
+        break;
+    case Tipo::ExtremoIzquierdo:
+    case Tipo::ExtremoDerecho:
+        s.soloLectura = true;
+        s.enfocable = sel.levantada().has_value();
+        s.enfocado = enFoco;
+        break;
+    default: s.soloLectura = true;
+    }
+    return s;
+}
+
+std::string clave(const Item& item) {
+    switch (item.tipo) {
+    case Tipo::Mano: return "mano";
+    case Tipo::ExtremoIzquierdo: return "extremo-izquierdo";
+    case Tipo::ExtremoDerecho: return "extremo-derecho";
+    case Tipo::Com: return "com";
+    case Tipo::Pozo: return "pozo";
+    case Tipo::Anuncio: return "anuncio";
+    case Tipo::Ficha: return "ficha-" + std::to_string(item.indice);
     }
     return {};
 }

@@ -58,11 +58,37 @@ std::string nombre(const Juego& juego, const Item& item);
 // A tile's description: where it fits ("va a la derecha"); empty otherwise.
 std::string descripcion(const Juego& juego, const Seleccion& sel, const Item& item);
 // The item's box on the board, in logical pixels; empty when not present.
-Rect caja(const Estado& e, const Item& item);
+Rect lugar(const Estado& e, const Item& item);
 
 // The item with the focus while the board has it: the end picked for a
 // lifted tile, else the selected tile; nothing with an empty hand.
 std::optional<Item> foco(const Juego& juego, const Seleccion& sel);
+
+// What an item is to a screen reader, which each front-end names in its own
+// terms: the hand is a list of its tiles, the announcement a notice read as
+// it is raised, the ends and the counts texts.
+enum class Papel : std::uint8_t { Lista, Opcion, Texto, Aviso };
+Papel papel(const Item& item);
+
+// An item's states. A tile is selectable and focusable, selected at the
+// selected place; an end is focusable while a lifted tile picks one; the
+// rest only read. An item that stands for nothing now (a tile gone) is
+// presente = false and nothing else.
+struct Estados {
+    bool presente = false;
+    bool enfocable = false;
+    bool enfocado = false;
+    bool seleccionable = false;
+    bool seleccionado = false;
+    bool soloLectura = false;
+    bool operator==(const Estados&) const = default;
+};
+// tieneFoco: the board has the keyboard focus.
+Estados estados(const Juego& juego, const Seleccion& sel, const Item& item, bool tieneFoco);
+
+// The item's name in data a front-end keeps (the page's element ids):
+// "ficha-12" for the tile of set index 12, "mano", "extremo-izquierdo" ...
+std::string clave(const Item& item);
 
 // The board's own name ("Tablero"), in the game's language.
 std::string nombreTablero(const Juego& juego);

@@ -91,7 +91,7 @@ Imagen componerTablero(const Estado& e, const std::vector<Marco>& marcos, double
             pinta(r.x, r.y, Pic::Dorso, true);
         }
 
-    for (const Marco& m : marcos) arte::rellenar(im, arte::anillo(m.caja, escala, m.grosor, m.fuera));
+    for (const Marco& m : marcos) arte::rellenar(im, arte::anillo(m.lugar, escala, m.grosor, m.fuera));
     return im;
 }
 

@@ -31,7 +31,7 @@ enum class Tecla : std::uint8_t { Izquierda, Derecha, Inicio, Fin, Intro, Espaci
 // A frame around part of the board: a ring `grosor` logical pixels wide,
 // drawn around the box (fuera) or just inside it.
 struct Marco {
-    Rect caja;
+    Rect lugar;
     int grosor = 0;
     bool fuera = false;
     bool operator==(const Marco&) const = default;

@@ -175,10 +175,13 @@ void SesionWeb::contarAccesible() {
     }
     const Estado& e = juego_.estado();
     const auto item = [&](const acc::Item& it, bool conDescripcion) {
-        const vista::Rect r = acc::caja(e, it);
-        std::string s = "{\"tipo\":" + std::to_string(static_cast<int>(it.tipo)) +
-                        ",\"indice\":" + std::to_string(it.indice) + ",\"nombre\":" + cadena(acc::nombre(juego_, it)) +
-                        ",\"caja\":[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+        const vista::Rect r = acc::lugar(e, it);
+        static constexpr const char* Papeles[] = {"lista", "opcion", "texto", "aviso"};
+        const acc::Estados est = acc::estados(juego_, tablero_.seleccion(), it, foco_);
+        std::string s = "{\"clave\":" + cadena(acc::clave(it)) + ",\"papel\":\"" +
+                        Papeles[static_cast<int>(acc::papel(it))] + "\",\"enfocable\":" +
+                        (est.enfocable ? "true" : "false") + ",\"nombre\":" + cadena(acc::nombre(juego_, it)) +
+                        ",\"lugar\":[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
                         std::to_string(r.ancho) + "," + std::to_string(r.alto) + "]";
         if (conDescripcion) s += ",\"descripcion\":" + cadena(acc::descripcion(juego_, tablero_.seleccion(), it));
         return s + "}";

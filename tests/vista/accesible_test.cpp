@@ -59,8 +59,8 @@ TEST_F(Modelo, ItemsAreNamedInTheGamesLanguage) {
     // A tile not in the hand is no item of the board.
     EXPECT_FALSE(presente(e(), ficha(5, 5)));
     EXPECT_EQ(nombre(m.juego, ficha(5, 5)), "");
-    EXPECT_EQ(caja(e(), ficha(5, 5)), vista::Rect{});
-    EXPECT_EQ(caja(e(), ficha(0, 0)), (vista::Rect{leftMano(2), topMano(2), 40, 20}));
+    EXPECT_EQ(lugar(e(), ficha(5, 5)), vista::Rect{});
+    EXPECT_EQ(lugar(e(), ficha(0, 0)), (vista::Rect{leftMano(2), topMano(2), 40, 20}));
 }
 
 TEST_F(Modelo, TheFocusIsTheSelectedTileOrThePickedEnd) {

@@ -87,7 +87,7 @@ TEST_P(Composicion, RingsAreDrawnOverTheBoard) {
     const Imagen sin = componerTablero(m.juego.estado(), {}, s);
     const Imagen con = componerTablero(m.juego.estado(), {marco}, s);
     EXPECT_NE(sin, con);
-    for (const arte::Relleno& r : arte::anillo(marco.caja, s, marco.grosor, marco.fuera))
+    for (const arte::Relleno& r : arte::anillo(marco.lugar, s, marco.grosor, marco.fuera))
         EXPECT_EQ(con.at(r.caja.x, r.caja.y), r.color.pixel());
 }
 

@@ -21,7 +21,7 @@ inline void PrintTo(const PunteroArrastre& i, std::ostream* os) {
 }
 
 inline void PrintTo(const Marco& m, std::ostream* os) {
-    *os << '{' << m.caja.x << ',' << m.caja.y << ' ' << m.caja.ancho << 'x' << m.caja.alto << " grosor " << m.grosor
+    *os << '{' << m.lugar.x << ',' << m.lugar.y << ' ' << m.lugar.ancho << 'x' << m.lugar.alto << " grosor " << m.grosor
         << (m.fuera ? " fuera}" : " dentro}");
 }
 

@@ -15,7 +15,7 @@ function instalar(ANCHO, VERDE) {
     }));
     // The open ends: options of the hand's list while a lifted tile picks
     // one, plain items beside it otherwise.
-    const extremos = [...document.querySelectorAll("#item-1, #item-2")].map((el) => ({
+    const extremos = [...document.querySelectorAll("#extremo-izquierdo, #extremo-derecho")].map((el) => ({
       id: el.id, nombre: el.getAttribute("aria-label"), caja: caja(el),
     }));
     const imagenes = [...document.querySelectorAll("#otros [role=img]")].map((el) => el.getAttribute("aria-label"));

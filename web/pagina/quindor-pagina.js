@@ -309,7 +309,9 @@
     $("tablero").setAttribute("aria-label", a.tablero);
     const mano = $("mano");
     mano.setAttribute("aria-label", a.mano.nombre);
-    const idDe = (it) => (it.tipo === 6 ? "ficha-" + it.indice : "item-" + it.tipo);
+    // Each item by the layer's name for it, in the role the layer gives it.
+    const idDe = (it) => it.clave;
+    const ROLES = { lista: "listbox", opcion: "option", texto: "img", aviso: "status" };
     // An item that stays keeps its element: a screen reader's focus on it
     // (the selected tile, as a window opens) is not lost to a new one.
     const viejos = new Map([...mano.children, ...$("otros").children].map((el) => [el.id, el]));
@@ -324,18 +326,15 @@
       el.setAttribute("aria-label", it.nombre);
       if (it.descripcion) el.setAttribute("aria-description", it.descripcion);
       else el.removeAttribute("aria-description");
-      colocar(el, it.caja);
+      colocar(el, it.lugar);
       nuevos.get(padre).push(el);
       return el;
     };
-    for (const f of a.fichas) hijo(f, "option", mano);
-    // The open ends are choices of the same list while a lifted tile picks
-    // one of them; otherwise they are plain items beside the hand.
-    const eligiendo = a.foco && (a.foco.tipo === 1 || a.foco.tipo === 2);
-    for (const o of a.otros) {
-      const extremo = o.tipo === 1 || o.tipo === 2;
-      hijo(o, extremo && eligiendo ? "option" : "img", extremo && eligiendo ? mano : $("otros"));
-    }
+    for (const f of a.fichas) hijo(f, ROLES[f.papel], mano);
+    // A list's active descendant must be one of its options: an item that
+    // takes the focus (an end, while a lifted tile picks one) is an option of
+    // the hand's list then, and beside it otherwise.
+    for (const o of a.otros) hijo(o, o.enfocable ? "option" : ROLES[o.papel], o.enfocable ? mano : $("otros"));
     for (const el of viejos.values()) el.remove();
     // In order, moving only what is out of place.
     nuevos.forEach((hijos, padre) => hijos.forEach((el, i) => {

@@ -232,7 +232,7 @@ HRESULT STDMETHODCALLTYPE Objeto::accLocation(LONG* x, LONG* y, LONG* ancho, LON
     ComPtr<IAccessible> otro;
     if (const HRESULT hr = delegado(id, otro); FAILED(hr)) return hr;
     if (otro) return otro->accLocation(x, y, ancho, alto, yoMismo());
-    const RECT r = caja();
+    const RECT r = lugar();
     if (r.right <= r.left || r.bottom <= r.top) return S_FALSE;
     *x = r.left;
     *y = r.top;
@@ -245,7 +245,7 @@ HRESULT STDMETHODCALLTYPE Objeto::accHitTest(LONG x, LONG y, VARIANT* encontrado
     if (!encontrado) return E_POINTER;
     ole::iniciarVariante(encontrado);
     if (!ctx_->conectado()) return CO_E_OBJNOTCONNECTED;
-    if (!dentro(caja(), x, y)) return S_FALSE;
+    if (!dentro(lugar(), x, y)) return S_FALSE;
     if (nodo_.tablero) {
         // A child window lies over the board's pictures.
         POINT p{x, y};
@@ -255,15 +255,15 @@ HRESULT STDMETHODCALLTYPE Objeto::accHitTest(LONG x, LONG y, VARIANT* encontrado
         // A tile is found through its list; the announcement covers the
         // whole board and is found by no point.
         for (const Tipo t : vista::accesible::Fijos)
-            if (t != Tipo::Anuncio && dentro(ctx_->objeto(Item{t, 0})->caja(), x, y))
+            if (t != Tipo::Anuncio && dentro(ctx_->objeto(Item{t, 0})->lugar(), x, y))
                 return valorDe(Item{t, 0}, encontrado);
         for (int k = 1; k <= cuantas(ctx_->estado().Mano); ++k)
-            if (dentro(ctx_->objeto(*vista::accesible::fichaEn(ctx_->estado(), k))->caja(), x, y))
+            if (dentro(ctx_->objeto(*vista::accesible::fichaEn(ctx_->estado(), k))->lugar(), x, y))
                 return valorDe(Item{Tipo::Mano, 0}, encontrado);
     } else if (nodo_.item.tipo == Tipo::Mano) {
         for (int k = 1; k <= cuantas(ctx_->estado().Mano); ++k) {
             const Item f = *vista::accesible::fichaEn(ctx_->estado(), k);
-            if (dentro(ctx_->objeto(f)->caja(), x, y)) return valorDe(f, encontrado);
+            if (dentro(ctx_->objeto(f)->lugar(), x, y)) return valorDe(f, encontrado);
         }
     }
     *encontrado = yoMismo();
@@ -310,7 +310,7 @@ HRESULT STDMETHODCALLTYPE Objeto::accNavigate(LONG direccion, VARIANT desde, VAR
     }
 }
 
-RECT Objeto::caja() const {
+RECT Objeto::lugar() const {
     POINT origen{0, 0};
     ClientToScreen(ctx_->hwnd, &origen);
     if (nodo_.tablero) {
@@ -319,7 +319,7 @@ RECT Objeto::caja() const {
         OffsetRect(&r, origen.x, origen.y);
         return r;
     }
-    return enPantalla(vista::accesible::caja(ctx_->estado(), nodo_.item), dpiDe(ctx_->hwnd), origen);
+    return enPantalla(vista::accesible::lugar(ctx_->estado(), nodo_.item), dpiDe(ctx_->hwnd), origen);
 }
 
 HRESULT Objeto::valorDeHijo(LONG i, VARIANT* v) {
@@ -378,38 +378,28 @@ HRESULT Objeto::valorDe(const Item& item, VARIANT* v) {
 
 LONG Objeto::papel() const {
     if (nodo_.tablero) return ROLE_SYSTEM_PANE;
-    switch (nodo_.item.tipo) {
-    case Tipo::Mano: return ROLE_SYSTEM_LIST;
-    case Tipo::Ficha: return ROLE_SYSTEM_LISTITEM;
+    switch (vista::accesible::papel(nodo_.item)) {
+    case vista::accesible::Papel::Lista: return ROLE_SYSTEM_LIST;
+    case vista::accesible::Papel::Opcion: return ROLE_SYSTEM_LISTITEM;
     // Narrator and NVDA speak an alert when it is raised, focused or not.
-    case Tipo::Anuncio: return ROLE_SYSTEM_ALERT;
-    default: return ROLE_SYSTEM_STATICTEXT;
+    case vista::accesible::Papel::Aviso: return ROLE_SYSTEM_ALERT;
+    case vista::accesible::Papel::Texto: break;
     }
+    return ROLE_SYSTEM_STATICTEXT;
 }
 
 DWORD Objeto::estados() const {
     if (nodo_.tablero) return STATE_SYSTEM_FOCUSABLE | (ctx_->enfocado() ? STATE_SYSTEM_FOCUSED : 0);
-    const Estado& e = ctx_->estado();
     // A tile's object outlives its stay in the hand.
-    if (!vista::accesible::presente(e, nodo_.item)) return STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE;
-    const bool enFoco = ctx_->itemEnfocado() == nodo_.item;
-    switch (nodo_.item.tipo) {
-    case Tipo::Ficha: {
-        DWORD s = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
-        if (vista::accesible::slotDe(e, nodo_.item.indice) == ctx_->seleccion->manoSlot()) s |= STATE_SYSTEM_SELECTED;
-        if (enFoco) s |= STATE_SYSTEM_FOCUSED;
-        return s;
-    }
-    case Tipo::ExtremoIzquierdo:
-    case Tipo::ExtremoDerecho: {
-        // An end takes the focus while a tile that fits both is lifted.
-        DWORD s = STATE_SYSTEM_READONLY;
-        if (ctx_->seleccion->levantada()) s |= STATE_SYSTEM_FOCUSABLE;
-        if (enFoco) s |= STATE_SYSTEM_FOCUSED;
-        return s;
-    }
-    default: return STATE_SYSTEM_READONLY;
-    }
+    const auto e = vista::accesible::estados(*ctx_->juego, *ctx_->seleccion, nodo_.item, ctx_->enfocado());
+    if (!e.presente) return STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE;
+    DWORD s = 0;
+    if (e.enfocable) s |= STATE_SYSTEM_FOCUSABLE;
+    if (e.enfocado) s |= STATE_SYSTEM_FOCUSED;
+    if (e.seleccionable) s |= STATE_SYSTEM_SELECTABLE;
+    if (e.seleccionado) s |= STATE_SYSTEM_SELECTED;
+    if (e.soloLectura) s |= STATE_SYSTEM_READONLY;
+    return s;
 }
 
 }  // namespace quindor::win::accesible

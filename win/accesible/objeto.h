@@ -62,7 +62,7 @@ public:
     HRESULT STDMETHODCALLTYPE accNavigate(LONG direccion, VARIANT desde, VARIANT* destino) override;
 
     // The item's box on the screen; the whole client area for the board.
-    RECT caja() const;
+    RECT lugar() const;
     // Child i of this object (1-based) as a VARIANT: every item is an object
     // of its own, so always an IDispatch.
     HRESULT valorDeHijo(LONG i, VARIANT* v);

@@ -3,10 +3,10 @@
 // colours in the page's files. quindor_iconos_web DIR, where DIR holds the
 // site's index.html, quindor.css and manifest.webmanifest, writes
 // DIR/icono-32.png, -192, -512 and icono-recortable-512.png (the maskable
-// one), and fills in those files' @TEMA@ (the cloth: a browser's bar over
-// the page) and @FONDO@ (the colour around the window, the installed app's
-// splash). Run under node at
-// build time (scripts/web); never part of the page.
+// one), and fills in those files' colours: each @NAME@ of the table below
+// becomes the layer's colour of that name, so that the first paint already
+// has them. A mark the table does not know fails the build. Run under node
+// at build time (scripts/web); never part of the page.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -38,9 +38,37 @@ bool escribirPng(const std::string& ruta, const quindor::vista::Imagen& im) {
     return escribir(ruta, {reinterpret_cast<const char*>(png.data()), png.size()});
 }
 
-std::string hex(quindor::vista::Color c) {
-    char s[8];
-    std::snprintf(s, sizeof s, "#%02x%02x%02x", c.r, c.g, c.b);
+// Every colour the page's files name, by its mark.
+struct Marca {
+    std::string_view marca;
+    quindor::vista::Color color;
+};
+constexpr Marca Marcas[] = {
+    {"@TEMA@", colores::Tapete},  // a browser's bar over the page
+    {"@FONDO@", colores::Mesa},   // around the window; the installed app's splash
+    {"@GRIS_CLARO@", colores::GrisClaro},
+    {"@CARA_SISTEMA@", colores::CaraSistema},
+    {"@SEPARADOR@", colores::Separador},
+    {"@BORDE_LISTA@", colores::BordeLista},
+    {"@RESALTE@", colores::Resalte},
+    {"@TEXTO_RESALTADO@", colores::TextoResaltado},
+    {"@TEXTO@", colores::Texto},
+    {"@BARRA_TITULO@", colores::BarraTitulo},
+    {"@BORDE_VENTANA@", colores::BordeVentana},
+    {"@SURCO@", colores::Surco},
+    {"@SOMBRA_LISTA@", colores::SombraLista},
+    {"@SOMBRA_VENTANA@", colores::SombraVentana},
+    {"@VELO@", colores::Velo},
+};
+
+// As CSS and the manifest take it: #rrggbb when opaque, else rgba() with
+// the opacity to three places, which a browser's 8 bits read back exactly.
+std::string css(quindor::vista::Color c) {
+    char s[32];
+    if (c.a == 255)
+        std::snprintf(s, sizeof s, "#%02x%02x%02x", c.r, c.g, c.b);
+    else
+        std::snprintf(s, sizeof s, "rgba(%d,%d,%d,%.3f)", c.r, c.g, c.b, c.a / 255.0);
     return s;
 }
 
@@ -49,16 +77,29 @@ void reemplazar(std::string& s, std::string_view marca, const std::string& por) 
         s.replace(i, marca.size(), por);
 }
 
+// The first @NAME@ mark left in s (upper case, digits and '_'), if any.
+std::string_view marcaRestante(std::string_view s) {
+    for (std::size_t i = s.find('@'); i != std::string_view::npos; i = s.find('@', i + 1)) {
+        std::size_t j = i + 1;
+        while (j < s.size() && ((s[j] >= 'A' && s[j] <= 'Z') || (s[j] >= '0' && s[j] <= '9') || s[j] == '_')) ++j;
+        if (j > i + 1 && j < s.size() && s[j] == '@') return s.substr(i, j + 1 - i);
+    }
+    return {};
+}
+
 // Fills in the colours of the file at ruta, which must name one of them.
 bool colorear(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     std::string s{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (!f || (s.find("@TEMA@") == std::string::npos && s.find("@FONDO@") == std::string::npos)) {
+    if (!f || marcaRestante(s).empty()) {
         std::fprintf(stderr, "%s: no colour to fill in\n", ruta.c_str());
         return false;
     }
-    reemplazar(s, "@TEMA@", hex(colores::Tapete));
-    reemplazar(s, "@FONDO@", hex(colores::Mesa));
+    for (const Marca& m : Marcas) reemplazar(s, m.marca, css(m.color));
+    if (const std::string_view m = marcaRestante(s); !m.empty()) {
+        std::fprintf(stderr, "%s: no colour named %.*s\n", ruta.c_str(), static_cast<int>(m.size()), m.data());
+        return false;
+    }
     return escribir(ruta, s);
 }
 

@@ -51,4 +51,35 @@ inline constexpr Color RojoOscuro{192, 0, 0};
 // The no-entry sign on the refusing pointer.
 inline constexpr Color RojoProhibido{214, 24, 24};
 
+// The system's own look, where a front-end draws it itself (the page; Qt and
+// Win32 take the system's): its menus, title bars, message boxes and frames.
+// The face of the system's windows and controls: the menu bar and its
+// lists, the message boxes, the title of an option group.
+inline constexpr Color CaraSistema{240, 240, 240};
+// The line under the menu bar and between a list's items.
+inline constexpr Color Separador{160, 160, 160};
+// The outline of an open menu's list.
+inline constexpr Color BordeLista{128, 128, 128};
+// The chosen menu item or title under the keys or the pointer, its text in
+// TextoResaltado.
+inline constexpr Color Resalte{0, 96, 192};
+inline constexpr Color TextoResaltado = Blanco;
+// A menu's title, and a window's Raya (a drawn line).
+inline constexpr Color Texto = Negro;
+// The title bar of a window, its text in TextoResaltado.
+inline constexpr Color BarraTitulo{0, 80, 160};
+// The outline of a window over the board.
+inline constexpr Color BordeVentana{64, 64, 64};
+// The light side of an etched groove (an option group, a frame).
+inline constexpr Color Surco{224, 224, 224};
+// Shadows, black at their opacity: under an open menu's list and under a
+// window; the veil over the board while a window is up.
+inline constexpr Color SombraLista{0, 0, 0, 77};
+inline constexpr Color SombraVentana{0, 0, 0, 102};
+inline constexpr Color Velo{0, 0, 0, 13};
+// The message boxes' signs: the question's disc, the warning's square; the
+// mark on them in Blanco.
+inline constexpr Color AzulPregunta{32, 96, 208};
+inline constexpr Color AmbarAviso{224, 160, 0};
+
 }  // namespace quindor::vista::colores

@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "vista/seleccion.h"
+#include "vista/tablero.h"
 #include "vista/ventanas/menus.h"
+#include "web/puente.h"
 #include "web/sesion_web.h"
 
 using quindor::web::SesionWeb;
@@ -105,6 +107,11 @@ EMSCRIPTEN_KEEPALIVE int qw_atajo(int funcion, int letra) {
 }
 EMSCRIPTEN_KEEPALIVE void qw_escala_cambio() {
     if (sesion()) sesion()->escalaCambio();
+}
+// The window's sizes, asked by the page before it first fits the window:
+// they hold from the start, before there is a game.
+EMSCRIPTEN_KEEPALIVE void qw_medidas() {
+    quindor::web::puente::medidas(quindor::vista::AnchoTablero, quindor::vista::AltoTablero, v::AltoBarraMenus);
 }
 EMSCRIPTEN_KEEPALIVE void qw_presentado() {
     if (sesion()) sesion()->presentado();

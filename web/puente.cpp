@@ -19,6 +19,7 @@ EM_JS(void, js_puntero, (int forma, int clave, const std::uint8_t* px, int w, in
 EM_JS(void, js_espera, (int e), { Module.pagina.espera(!!e); });
 EM_JS(void, js_iniciar_timer1, (int ms), { Module.pagina.iniciarTimer1(ms); });
 EM_JS(void, js_pitido, (), { Module.pagina.pitido(); });
+EM_JS(void, js_medidas, (int ancho, int alto, int menus), { Module.pagina.medidas(ancho, alto, menus); });
 EM_JS(void, js_familias, (const char* f), { Module.pagina.familias(JSON.parse(UTF8ToString(f))); });
 EM_JS(void, js_accesible, (const char* items, const char* anuncio), {
     Module.pagina.accesible(JSON.parse(UTF8ToString(items)), UTF8ToString(anuncio));
@@ -98,6 +99,7 @@ void puntero(const vista::Cursor& c, const vista::Imagen& im, double escala) {
 void espera(bool e) { js_espera(e ? 1 : 0); }
 void iniciarTimer1(int ms) { js_iniciar_timer1(ms); }
 void pitido() { js_pitido(); }
+void medidas(int ancho, int alto, int altoMenus) { js_medidas(ancho, alto, altoMenus); }
 void familias(const std::string& json) { js_familias(json.c_str()); }
 
 void accesible(const std::string& items, const std::string& anuncio) { js_accesible(items.c_str(), anuncio.c_str()); }

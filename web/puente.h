@@ -31,6 +31,9 @@ void puntero(const vista::Cursor& c, const vista::Imagen& im, double escala);
 void espera(bool espera);
 // The hand-off's tick, ms from now.
 void iniciarTimer1(int ms);
+// The window's sizes in logical pixels, once at start before the page fits
+// it: the board's, and the menu bar's height over it.
+void medidas(int ancho, int alto, int altoMenus);
 // The faces of each font role (web/json.h's familias()), once at start,
 // before anything shows text.
 void familias(const std::string& json);

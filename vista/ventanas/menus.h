@@ -38,6 +38,10 @@ struct Menu {
 
 std::vector<Menu> barraMenus(bool ingles);
 
+// The menu bar's height in logical pixels where a front-end draws the bar
+// itself (the page), the system's at 96 dpi; Qt and Win32 take the system's.
+inline constexpr int AltoBarraMenus = 23;
+
 // The item a shortcut runs; Orden::Ninguna when none.
 Orden ordenDeAtajo(const Atajo& a);
 

@@ -10,7 +10,9 @@
 // tick that falls meanwhile is kept and delivered once the call returns.
 (function () {
   "use strict";
-  const ANCHO = 623, ALTO = 308;  // the board's logical size, as drawn by the program
+  // The board's logical size, as the program draws it, and the menu bar's
+  // height over it: the program's (medidas), asked before the first fit.
+  let ANCHO = 0, ALTO = 0;
   const $ = (id) => document.getElementById(id);
 
   // Each font role's faces as a CSS list, by the role's name: the program's
@@ -81,8 +83,8 @@
     v.style.transform = "translate(" + css(x) + "," + css(y) + ") scale(" + k + ")";
     raiz.style.setProperty("--k", String(k));
     // The board's first pixel on a device pixel's corner too (the menu bar
-    // above it is 23 logical px, a fraction of device pixels at most
-    // factors), so that the picture's pixels fall on the device's.
+    // above it is a fraction of device pixels at most factors), so that the
+    // picture's pixels fall on the device's.
     const c = cliente.getBoundingClientRect();
     const resto = (p) => (Math.round(p * dpr) - p * dpr) / (dpr * k);
     $("lienzo").style.transform = "translate(" + css(resto(c.left)) + "," + css(resto(c.top)) + ")";
@@ -778,6 +780,12 @@
     return Math.ceil(ctx.measureText(texto).width);
   }
 
+  function medidas(ancho, alto, altoMenus) {
+    ANCHO = ancho;
+    ALTO = alto;
+    $("menus").style.height = css(altoMenus);
+  }
+
   // The page's own text (quindor.css) takes its faces from --familia-<role>.
   function familias(f) {
     FAMILIAS = f;
@@ -811,6 +819,7 @@
         }, ms);
       },
       pitido,
+      medidas,
       familias,
       accesible,
       imagen(nombre, px, w, h) { imagenes.set(nombre, { px, w, h }); },
@@ -834,6 +843,7 @@
       centrar: ajustar,
   };
   Module.onRuntimeInitialized = function () {
+      Module.ccall("qw_medidas", null, [], []);
       ajustar();
       enlazarTablero();
       enlazarTeclado();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "vista/arte/signos.h"
 #include "vista/ventanas/caras.h"
 
 namespace quindor::web {
@@ -139,9 +140,11 @@ std::string json(const v::Ventana& w) {
     return s + "]}";
 }
 
+const char* icono(v::IconoCaja i) { return i == v::IconoCaja::Pregunta ? "pregunta" : "exclamacion"; }
+
 std::string json(const v::DescripcionCaja& c) {
     std::string s = "{\"titulo\":" + cadena(c.titulo) + ",\"texto\":" + cadena(c.texto) + ",\"icono\":\"" +
-                    (c.icono == v::IconoCaja::Pregunta ? "pregunta" : "exclamacion") + "\",\"botones\":[";
+                    icono(c.icono) + "\",\"ladoIcono\":" + std::to_string(vista::arte::TamSigno) + ",\"botones\":[";
     for (std::size_t i = 0; i < c.botones.size(); ++i) {
         if (i) s += ',';
         s += "{\"respuesta\":" + std::to_string(static_cast<int>(c.botones[i].respuesta)) +

@@ -24,5 +24,8 @@ std::string json(const std::vector<vista::ventanas::Menu>& barra);
 const char* familia(vista::ventanas::Familia f);
 // Each role's faces for a browser as a CSS font-family list, by name.
 std::string familias();
+// A message box's sign in the page: its description's "icono", and the name
+// its picture is sent by (puente::imagen) before the box opens.
+const char* icono(vista::ventanas::IconoCaja i);
 
 }  // namespace quindor::web

@@ -1,6 +1,7 @@
 #include "web/pantalla_web.h"
 
 #include "engine/juego.h"
+#include "vista/arte/signos.h"
 #include "vista/mando.h"
 #include "vista/ventanas/cajas.h"
 #include "vista/ventanas/dibujos.h"
@@ -40,6 +41,8 @@ void PantallaWeb::Msg(std::string_view que) {
 Respuesta PantallaWeb::caja(std::string_view texto, Caja tipo) {
     refrescar_();
     const v::DescripcionCaja d = v::caja(titulo(), texto, tipo, ingles());
+    const double escala = puente::escala();
+    puente::imagen(icono(d.icono), vista::arte::signo(d.icono, escala), escala);
     const int i = puente::caja(json(d));
     if (i < 0 || i >= static_cast<int>(d.botones.size())) return d.alCerrar;
     return d.botones[static_cast<std::size_t>(i)].respuesta;

@@ -1,8 +1,8 @@
 // quindor_dibujos SCALE: one line for each picture the board layer draws for
 // the pointers and the windows (the drag icons, the drop pointers, the icon,
-// the notice's bubble and figure, the verdict's faces, the logo) at that
-// scale: its name, its size in device pixels and a 64-bit FNV-1a of its
-// premultiplied pixels. The same program built for Linux, for Windows and
+// the notice's bubble and figure, the verdict's faces, the logo, the page's
+// message-box signs) at that scale: its name, its size in device pixels and
+// a 64-bit FNV-1a of its premultiplied pixels. The same program built for Linux, for Windows and
 // for the browser must print the same lines, byte for byte: every front-end
 // shows these pixels as they come (scripts/check-board-pixels, the browser
 // pass of scripts/test). No toolkit, no test framework.
@@ -17,6 +17,7 @@
 #include "vista/arte/adornos.h"
 #include "vista/arte/iconos.h"
 #include "vista/arte/imagen.h"
+#include "vista/arte/signos.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
         {"cara-gana", [](double e) { return arte::carita(true, e); }},
         {"cara-pierde", [](double e) { return arte::carita(false, e); }},
         {"logo", [](double e) { return arte::logo(e); }},
+        {"signo-pregunta", [](double e) { return arte::signo(quindor::vista::ventanas::IconoCaja::Pregunta, e); }},
+        {"signo-exclamacion",
+         [](double e) { return arte::signo(quindor::vista::ventanas::IconoCaja::Exclamacion, e); }},
     };
     for (int k = 1; k <= quindor::TotalFichas; ++k)
         dibujos.push_back({"ficha-" + std::to_string(k), [k](double e) { return arte::ficPicIndice(k, e); }});

@@ -24,6 +24,7 @@
 #include "vista/arte/lienzo.h"
 #include "vista/arte/palabra.h"
 #include "vista/arte/png.h"
+#include "vista/arte/signos.h"
 #include "vista/arte/trazado.h"
 
 namespace {
@@ -32,6 +33,8 @@ using namespace quindor::vista;
 using namespace quindor::vista::arte;
 
 std::uint32_t alfa(std::uint32_t px) { return px >> 24; }
+Imagen pregunta(double e) { return signo(ventanas::IconoCaja::Pregunta, e); }
+Imagen exclamacion(double e) { return signo(ventanas::IconoCaja::Exclamacion, e); }
 Color colorDe(std::uint32_t px) {
     // Only for opaque pixels, where premultiplied and straight agree.
     return {static_cast<std::uint8_t>(px >> 16), static_cast<std::uint8_t>(px >> 8),
@@ -275,6 +278,8 @@ std::vector<Figura> figuras() {
         {"carita_sonrie", 32, 32, [](double e) { return carita(true, e); }},
         {"carita_triste", 32, 32, [](double e) { return carita(false, e); }},
         {"logo", 100, 32, [](double e) { return logo(palabraDePrueba(), e); }},
+        {"signo_pregunta", 32, 32, pregunta},
+        {"signo_exclamacion", 32, 32, exclamacion},
     };
     for (int k = 1; k <= quindor::TotalFichas; ++k)
         v.push_back({"ficpic", 32, 32, [k](double e) { return ficPicIndice(k, e); }});
@@ -348,6 +353,18 @@ TEST(Figuras, ColoresEnLugaresConocidos) {
         {"carita frown", [](double e) { return carita(false, e); }, 2, 16, 20.5, {40, 24, 0}},
         {"carita lit from the upper left", [](double e) { return carita(true, e); }, 2, 14.5, 7, {255, 236, 101}},
         {"carita outline", [](double e) { return carita(true, e); }, 2, 16, 1.5, {110, 70, 0}},
+        // The message boxes' signs: the mark white on its ground, the hole of
+        // the "?" and the gap over the "!"'s dot the ground's.
+        {"pregunta disc", pregunta, 1, 4.5, 16.5, colores::AzulPregunta},
+        {"pregunta hook's top", pregunta, 2, 16, 9, colores::Blanco},
+        {"pregunta inside the hook", pregunta, 2, 15.5, 12.5, colores::AzulPregunta},
+        {"pregunta stem", pregunta, 2, 16, 17.5, colores::Blanco},
+        {"pregunta dot", pregunta, 2, 16, 21.5, colores::Blanco},
+        {"exclamacion square", exclamacion, 1, 2.5, 16.5, colores::AmbarAviso},
+        {"exclamacion near its corner", exclamacion, 2, 29.5, 29.5, colores::AmbarAviso},
+        {"exclamacion bar", exclamacion, 2, 16, 12, colores::Blanco},
+        {"exclamacion gap", exclamacion, 2, 16, 19, colores::AmbarAviso},
+        {"exclamacion dot", exclamacion, 2, 16, 21.5, colores::Blanco},
         // Logo: the word's gradient halfway down its box, the tile's pips.
         {"logo word", [](double e) { return logo(palabraDePrueba(), e); }, 2, 60, 15.5, {20, 130, 50}},
     };
@@ -380,6 +397,8 @@ TEST(Figuras, TransparentesDondeNoHayFigura) {
         {"carita corner", [](double e) { return carita(true, e); }, 2, 30},
         {"logo without a word", [](double e) { return logo(Trazado(), e); }, 60, 15},
         {"icono top corner", icono, 30, 2},
+        {"pregunta outside the disc", pregunta, 1.5, 30},
+        {"exclamacion's rounded corner", exclamacion, 0.2, 31.8},
     };
     for (const Hueco& h : huecos)
         for (const double e : {1.0, 2.0}) {

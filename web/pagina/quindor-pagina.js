@@ -675,10 +675,12 @@
     d.setAttribute("aria-labelledby", idTitulo);
     const cuerpo = document.createElement("div");
     cuerpo.className = "cuerpo";
-    const icono = document.createElement("div");
-    icono.className = "icono " + desc.icono;
+    // The sign, the program's picture sent as the box opened.
+    const im = imagenes.get(desc.icono);
+    const icono = im ? lienzoDe(im.px, im.w, im.h) : document.createElement("canvas");
+    icono.className = "icono";
+    icono.style.width = icono.style.height = css(desc.ladoIcono);
     icono.setAttribute("aria-hidden", "true");
-    icono.textContent = desc.icono === "pregunta" ? "?" : "!";
     const texto = document.createElement("div");
     texto.id = idTitulo + "-texto";
     texto.textContent = desc.texto;

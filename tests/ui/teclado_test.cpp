@@ -341,7 +341,9 @@ TEST_F(Teclas, TwoTapsOfAFingerLayATileAndTheMouseStillOnlyDrags) {
     const auto& e = juego->estado();
     const Slot& s = e.linea.Jugada[static_cast<std::size_t>(buscarLibres(e.linea, Lado::Derecho)->interior)];
     tocar(QPoint(s.Left + 10, s.Top + 10));
-    EXPECT_EQ(cuantas(e.Mano), 1);
-    EXPECT_EQ(extremos().second, 2);
+    // 2-4 left the hand (the computer's reply, which may already have come
+    // on a slow build, changes the ends but not the player's hand).
+    ASSERT_EQ(cuantas(e.Mano), 1);
+    EXPECT_EQ(e.Mano[1].A, 0);
     EXPECT_FALSE(teclado().visible());
 }

@@ -73,14 +73,7 @@ std::string color(const std::optional<vista::Color>& c) {
 
 }  // namespace
 
-const char* familia(v::Familia f) {
-    switch (f) {
-    case v::Familia::Arial: return "arial";
-    case v::Familia::Times: return "times";
-    case v::Familia::MsSans: return "mssans";
-    }
-    return "";
-}
+const char* familia(v::Familia f) { return v::clave(f).data(); }
 
 std::string familias() {
     std::string s = "{";

@@ -70,14 +70,14 @@ if _registro:
             if nombre != "orca.scripts.web.script":
                 return None
             sys.meta_path.remove(self)
-            spec = importlib.util.find_spec(nombre)
-            cargar = spec.loader.exec_module
+            hallado = importlib.util.find_spec(nombre)
+            cargar = hallado.loader.exec_module
 
             def exec_module(modulo):
                 cargar(modulo)
                 _sin_carga_vieja(modulo)
 
-            spec.loader.exec_module = exec_module
-            return spec
+            hallado.loader.exec_module = exec_module
+            return hallado
 
     sys.meta_path.insert(0, _Parche())

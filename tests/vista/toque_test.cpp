@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "banco.h"
 #include "frente_falso.h"
 #include "testing/mesa.h"
 #include "vista/disposicion.h"
@@ -24,31 +25,16 @@ using T = vista::Objetivo::Tipo;
 
 namespace {
 
-// The computer opened 6-6 and the ends are 1 (left) and 4 (right); the
-// hand is 2-4 (fits the right end), 0-0 (neither), 1-4 (both).
-struct BancoToque {
-    prueba::Mesa m;
-    vista::Mando mando{m.juego, [] {}};
-    FrenteFalso frente;
-    vista::Tablero t{m.juego, mando, frente};
-
-    BancoToque() {
-        m.guion(prueba::JugadorSinDobles, prueba::ComConSeisDoble);
-        m.juego.iniciar();
-        m.ponerExtremos(1, 4);
-        m.ponerMano({{2, 4}, {0, 0}, {1, 4}});
-    }
-    const Estado& e() const { return m.juego.estado(); }
+// The board tests' bench with a shorter hand: 2-4 (fits the right end), 0-0
+// (neither), 1-4 (both).
+struct BancoToque : prueba_vista::Banco {
+    BancoToque() { m.ponerMano({{2, 4}, {0, 0}, {1, 4}}); }
     void tocar(Punto p, Dispositivo d = Dispositivo::Dedo) {
         t.presionar(p, false, d);
         t.soltar(p, false);
     }
+    // The middle of hand tile k.
     static Punto ficha(int k) { return {leftMano(k) + 20, topMano(k) + 10}; }
-    Punto libre(Lado lado) const {
-        const Slot& s = e().linea.Jugada[static_cast<std::size_t>(buscarLibres(e().linea, lado)->interior)];
-        return {s.Left + 10, s.Top + 10};
-    }
-    int tiles() const { return cuantas(e().Mano); }
     int seleccionada() const { return t.seleccion().visible() ? t.seleccion().manoSlot() : 0; }
 };
 
@@ -58,31 +44,23 @@ TEST(ToqueDosVeces, TwoTapsLayATileWhereItFitsAndNowhereElse) {
     for (Dispositivo d : {Dispositivo::Dedo, Dispositivo::Lapiz}) {
         SCOPED_TRACE(static_cast<int>(d));
         BancoToque b;
-        auto& [m, mando, frente, t] = b;
-        const auto tocar = [&](Punto p) { b.tocar(p, d); };
-        const auto ficha = BancoToque::ficha;
-        const auto libre = [&](Lado lado) { return b.libre(lado); };
-        const auto tiles = [&] { return b.tiles(); };
-        const auto seleccionada = [&] { return b.seleccionada(); };
-        tocar(ficha(1));
-        EXPECT_EQ(seleccionada(), 1);
+        b.tocar(BancoToque::ficha(1), d);
+        EXPECT_EQ(b.seleccionada(), 1);
         // The left end takes no 2-4: refused as a refused drop, nothing moves.
-        tocar(libre(Lado::Izquierdo));
-        EXPECT_EQ(tiles(), 3);
-        EXPECT_EQ(seleccionada(), 1);
+        b.tocar(b.libre(Lado::Izquierdo), d);
+        EXPECT_EQ(b.tiles(), 3);
+        EXPECT_EQ(b.seleccionada(), 1);
         // While the computer is to move, a tap lays nothing.
-        prueba::Armado::estado(m.juego).Timer1Activo = true;
-        tocar(libre(Lado::Derecho));
-        EXPECT_EQ(tiles(), 3);
-        prueba::Armado::estado(m.juego).Timer1Activo = false;
-        tocar(libre(Lado::Derecho));
-        ASSERT_EQ(tiles(), 2);
+        prueba::Armado::estado(b.m.juego).Timer1Activo = true;
+        b.tocar(b.libre(Lado::Derecho), d);
+        EXPECT_EQ(b.tiles(), 3);
+        prueba::Armado::estado(b.m.juego).Timer1Activo = false;
+        b.tocar(b.libre(Lado::Derecho), d);
+        ASSERT_EQ(b.tiles(), 2);
         EXPECT_EQ(buscarExtremo(b.e().linea, Lado::Derecho)->valor, 2);
         // Laid, nothing stays selected for the next tap to lay unseen.
-        EXPECT_EQ(seleccionada(), 0);
-        EXPECT_GT(frente.cambios, 0);
-        (void)mando;
-        (void)t;
+        EXPECT_EQ(b.seleccionada(), 0);
+        EXPECT_GT(b.frente.cambios, 0);
     }
 }
 

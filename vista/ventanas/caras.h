@@ -32,4 +32,15 @@ struct Caras {
 
 Caras caras(Familia familia, Sistema sistema);
 
+// The role's name in data a front-end keeps ("arial", "times", "mssans": the
+// page's font table and its --familia-<name> properties).
+constexpr std::string_view clave(Familia familia) {
+    switch (familia) {
+    case Familia::Arial: return "arial";
+    case Familia::Times: return "times";
+    case Familia::MsSans: return "mssans";
+    }
+    return {};
+}
+
 }  // namespace quindor::vista::ventanas
